@@ -1,0 +1,36 @@
+#pragma once
+// Paths and the external text files of the system.
+
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+// Resolves a path component by component, ignoring case where the exact name
+// does not exist ("tmp/env971.txt" finds "TMP/ENV971.TXT"). Components that do
+// not exist are kept as given.
+QString resolvePath(const QString &path);
+bool fileExists(const QString &path);   // through resolvePath
+
+// Text files in code page 1252 with CR LF line ends; readers accept LF alone.
+// readLines gives the lines without their ends; false when the file cannot be read.
+bool readLines(const QString &path, QStringList &lines);
+// Writes the whole file through a temporary (whole or absent).
+bool writeLines(const QString &path, const QStringList &lines);
+
+// Appends to a text file as the original's "Open ... For Append".
+class TextWriter {
+public:
+    enum Mode { Truncate, Append };
+    TextWriter(const QString &path, Mode mode = Truncate);
+    ~TextWriter();
+    bool isOpen() const;
+    void writeLine(const QString &line);   // adds CR LF
+    void write(const QString &text);       // no line end
+    bool close();
+private:
+    struct Impl;
+    Impl *d;
+};
+
+} // namespace files
