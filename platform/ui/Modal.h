@@ -1,0 +1,19 @@
+#pragma once
+// The one modal-showing function: every dialog is shown through it, so tests can intercept.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace ui {
+
+// Shows the dialog modally and returns its result code.
+int showModal(QDialog *dialog);
+
+// Tests install an interceptor that receives the dialog instead of its modal loop
+// (it may script it and call done()); an empty one restores the real showing.
+using ModalInterceptor = std::function<int(QDialog *)>;
+void setModalInterceptor(ModalInterceptor interceptor);
+
+} // namespace ui
