@@ -1,0 +1,66 @@
+#include "installer/StatementRunner.h"
+
+#include "installer/InstallError.h"
+#include "platform/db/TableDefs.h"
+
+#include <QRegularExpression>
+
+namespace installer {
+
+bool StatementRunner::EjecutaSentencia(const QString &sql)
+{
+    try {
+        db::Transaction savepoint(m_db);
+        // Fail on error so that a refused row is seen (and reported) rather than lost.
+        m_db.Execute(sql, db::dbInconsistent | db::dbFailOnError);
+        savepoint.commit();
+        return true;
+    } catch (const db::JetError &e) {
+        // The savepoint is rolled back here: the state is the one before the statement.
+        if (!isExpectedFailure(sql))
+            addFailure(QStringLiteral("%1 - %2 [%3]")
+                           .arg(e.number())
+                           .arg(e.description().isEmpty() ? db::standardText(e.number())
+                                                          : e.description(),
+                                sql.trimmed()));
+        return false;
+    }
+}
+
+void StatementRunner::addFailure(const QString &text)
+{
+    m_failures << kTituloError + QStringLiteral(": ") + text;
+}
+
+bool StatementRunner::isExpectedFailure(const QString &sql)
+{
+    static const QRegularExpression dropTable(
+        QStringLiteral(R"(^\s*DROP\s+TABLE\s+(\w+)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dropKey(
+        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+DROP\s+CONSTRAINT\s+(\w+)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createTable(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addKey(
+        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+CONSTRAINT\s+(\w+)\s+PRIMARY\s+KEY)"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    db::TableDefs &defs = m_db.tableDefs();
+    defs.Refresh();
+    QRegularExpressionMatch m;
+    if ((m = dropTable.match(sql)).hasMatch())
+        return !defs.exists(m.captured(1));
+    if ((m = dropKey.match(sql)).hasMatch())
+        return !defs.exists(m.captured(1))
+               || defs.primaryKeyName(m.captured(1)).compare(m.captured(2), Qt::CaseInsensitive) != 0;
+    if ((m = createTable.match(sql)).hasMatch())
+        return defs.exists(m.captured(1));
+    // A table that was there already keeps the key it has under that name.
+    if ((m = addKey.match(sql)).hasMatch())
+        return defs.exists(m.captured(1))
+               && defs.primaryKeyName(m.captured(1)).compare(m.captured(2), Qt::CaseInsensitive) == 0;
+    return false;
+}
+
+} // namespace installer
