@@ -10,20 +10,25 @@ namespace files {
 // does not exist ("tmp/env971.txt" finds "TMP/ENV971.TXT"). Components that do
 // not exist are kept as given.
 QString resolvePath(const QString &path);
-bool fileExists(const QString &path);   // through resolvePath
+bool fileExists(const QString &path);   // a file (not a folder), through resolvePath
 
 // Text files in code page 1252 with CR LF line ends; readers accept LF alone.
-// readLines gives the lines without their ends; false when the file cannot be read.
+// readLines gives the lines without their ends (CR LF, LF or CR alone);
+// false when the file cannot be read.
 bool readLines(const QString &path, QStringList &lines);
-// Writes the whole file through a temporary (whole or absent).
+// Writes the whole file through a temporary (whole or absent); every line
+// ends with CR LF.
 bool writeLines(const QString &path, const QStringList &lines);
 
-// Appends to a text file as the original's "Open ... For Append".
+// Writes a text file as the original's "Open ... For Output" (Truncate) or
+// "For Append". close() is false when anything could not be written.
 class TextWriter {
 public:
     enum Mode { Truncate, Append };
     TextWriter(const QString &path, Mode mode = Truncate);
     ~TextWriter();
+    TextWriter(const TextWriter &) = delete;
+    TextWriter &operator=(const TextWriter &) = delete;
     bool isOpen() const;
     void writeLine(const QString &line);   // adds CR LF
     void write(const QString &text);       // no line end
