@@ -1,0 +1,107 @@
+#include "platform/ui/Message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+Responder &responder()
+{
+    static Responder r;
+    return r;
+}
+
+struct Button {
+    const char *text;
+    MsgAnswer answer;
+    QMessageBox::ButtonRole role;
+};
+
+// The buttons of each button set, in the original's order.
+QList<Button> buttonsOf(int set)
+{
+    switch (set) {
+    case vbOKCancel:
+        return {{"Aceptar", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case vbAbortRetryIgnore:
+        return {{"Anular", vbAbort, QMessageBox::DestructiveRole},
+                {"Reintentar", vbRetry, QMessageBox::AcceptRole},
+                {"Omitir", vbIgnore, QMessageBox::ActionRole}};
+    case vbYesNoCancel:
+        return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole},
+                {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case vbYesNo:
+        return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole}};
+    case vbRetryCancel:
+        return {{"Reintentar", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    default:
+        return {{"Aceptar", vbOK, QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int defaultIndex(int style, int count)
+{
+    const int index = (style & 0x300) >> 8;
+    return index < count ? index : 0;
+}
+
+int showBox(const MessageRecord &m)
+{
+    const QList<Button> buttons = buttonsOf(m.style & 0x7);
+    const QString title = m.title.isEmpty() ? QCoreApplication::applicationName() : m.title;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // No window system: one line on standard error, the default button as the answer.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(m.text));
+        return buttons.at(defaultIndex(m.style, buttons.size())).answer;
+    }
+    QMessageBox box(iconOf(m.style), title, m.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QPushButton *> pushed;
+    for (const Button &b : buttons)
+        pushed.append(box.addButton(QString::fromUtf8(b.text), b.role));
+    box.setDefaultButton(pushed.at(defaultIndex(m.style, pushed.size())));
+    // Esc answers Cancel where there is one, OK when it is the only button, else nothing.
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i].answer == vbCancel || buttons.size() == 1)
+            box.setEscapeButton(pushed[i]);
+    box.exec();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == pushed[i])
+            return buttons[i].answer;
+    // Closed without a button: the escape answer, else the last button's.
+    for (const Button &b : buttons)
+        if (b.answer == vbCancel)
+            return vbCancel;
+    return buttons.last().answer;
+}
+
+} // namespace
+
+int MsgBox(const QString &text, int style, const QString &title)
+{
+    const MessageRecord record{text, style, title};
+    if (responder())
+        return responder()(record);
+    return showBox(record);
+}
+
+void setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+
+} // namespace ui
