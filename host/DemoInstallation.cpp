@@ -1,0 +1,93 @@
+#include "host/DemoInstallation.h"
+
+#include "host/HostRows.h"
+#include "host/HostSchema.h"
+#include "host/SendTableMap.h"
+#include "platform/db/Database.h"
+#include "platform/files/Files.h"
+#include "platform/settings/PrivateProfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+[[noreturn]] void fail(const QString &text) { throw std::runtime_error(text.toStdString()); }
+
+void makeFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        fail(QStringLiteral("Cannot create the folder %1").arg(path));
+}
+
+// Writes a key only when it differs, so that a complete settings file is not touched.
+void writeSetting(const QString &key, const QString &value)
+{
+    if (settings::GetPrivateProfileString("Options", key, QString(), kSettingsFile) == value)
+        return;
+    if (!settings::WritePrivateProfileString("Options", key, value, kSettingsFile))
+        fail(QStringLiteral("Cannot write %1 in %2").arg(key, settings::profilePath(kSettingsFile)));
+}
+
+// Keys that the user may have changed are written only when they are missing.
+void writeSettingIfMissing(const QString &key, const QString &value)
+{
+    if (settings::GetPrivateProfileString("Options", key, QString(), kSettingsFile).isEmpty())
+        writeSetting(key, value);
+}
+
+void writeSendTableMap(const QString &path)
+{
+    const QStringList wanted = sendTableMapLines();
+    QStringList present;
+    if (files::fileExists(path) && files::readLines(files::resolvePath(path), present) && present == wanted)
+        return;
+    if (!files::writeLines(files::resolvePath(path), wanted))
+        fail(QStringLiteral("Cannot write %1").arg(path));
+}
+
+} // namespace
+
+DemoInstallation DemoInstallation::build(const QString &folder)
+{
+    DemoInstallation inst;
+    inst.folder = QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
+    // The programs read a setting into 255 characters: a longer path would come back cut.
+    if (inst.folder.size() > 254)
+        fail(QStringLiteral("The installation folder's path is too long for the settings file: %1").arg(inst.folder));
+    inst.settingsPath = settings::profilePath(kSettingsFile);
+
+    makeFolder(inst.folder);
+    for (const char *sub : {"TMP", "RPT", "0971"})
+        makeFolder(files::resolvePath(inst.folder + QLatin1String(sub)));
+    makeFolder(settings::windowsDirectory());
+
+    // SysPath and DBPath name this folder (ostrel opens SysPath & DBName, tarvin DBPath & DBName).
+    writeSetting("SysPath", inst.folder);
+    writeSetting("DBPath", inst.folder);
+    writeSettingIfMissing("DBName", kDatabaseName);
+    writeSettingIfMissing("SysUser", kDemoUser);
+    inst.databasePath = inst.folder + settings::GetPrivateProfileString("Options", "DBName", QString(), kSettingsFile);
+
+    writeSendTableMap(inst.folder + QStringLiteral("TMP/env971.txt"));
+
+    {
+        std::shared_ptr<db::Database> database = QFileInfo::exists(inst.databasePath)
+                                                     ? db::Database::open(inst.databasePath)
+                                                     : db::Database::create(inst.databasePath);
+        createHostTables(*database);
+        addMissingRows(*database, hostRows());
+        database->Close();
+    }
+
+    // The table installer runs here, once it exists as a library: it reads the settings
+    // written above and TMP/env971.txt, and adds the program's tables and rows; a second
+    // run leaves them as they are.
+
+    return inst;
+}
+
+} // namespace host
