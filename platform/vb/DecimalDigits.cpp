@@ -88,7 +88,8 @@ double DecimalDigits::toDouble() const
         return 0;
     std::string text = "0." + m_digits + "e" + std::to_string(m_point);
     double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range)
+        v = m_point > 0 ? HUGE_VAL : 0;   // the reduction rounded past the largest double
     return m_negative ? -v : v;
 }
 
