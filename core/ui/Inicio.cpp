@@ -1,0 +1,57 @@
+#include "core/ui/Inicio.h"
+
+#include "core/data/Globales.h"
+#include "core/data/Mensaje.h"
+#include "core/ui/MDIFrm.h"
+#include "platform/db/Database.h"
+#include "platform/ui/HostWindow.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/util/Utilitarios.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace core {
+
+namespace {
+std::unique_ptr<ui::SingleInstance> copiaEnEjecucion;
+}
+
+MDIFrm *Main()
+{
+    setFuncionMensaje(ui::MsgBox);
+    goUtil = std::make_unique<Utilitarios>(Mensaje);
+
+    if (!ui::hostWindowExists(QStringLiteral("Velquor"))) {
+        ui::MsgBox(QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"), ui::vbCritical,
+                   QStringLiteral("Error al ejecutar el módulo"));
+        FinPrograma();
+        return nullptr;
+    }
+    copiaEnEjecucion = std::make_unique<ui::SingleInstance>(QStringLiteral("tarvin"));
+    if (!copiaEnEjecucion->tryAcquire()) {
+        ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
+                   QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+        FinPrograma();
+        return nullptr;
+    }
+
+    auto *principal = new MDIFrm;
+    if (!principal->MDIForm_Load()) {
+        delete principal;
+        FinPrograma();
+        return nullptr;
+    }
+    return principal;
+}
+
+void FinPrograma()
+{
+    gdbDatos.reset();
+    goUtil.reset();
+    copiaEnEjecucion.reset();
+    QCoreApplication::exit(0);
+}
+
+} // namespace core

@@ -1,0 +1,80 @@
+#include "core/ui/Ventanas.h"
+
+#include "core/ui/MDIFrm.h"
+#include "platform/components/KRVStatBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace core {
+
+namespace {
+
+// A form's declaration lifts it 240 twips above the centre.
+constexpr int kElevacionFrm869 = 240;
+
+void centra(const QWidget *principal, QWidget *form, int elevacionTwips)
+{
+    const QRect marco = principal->frameGeometry();
+    const QRect propio = form->frameGeometry();
+    const int left = (marco.width() - propio.width()) / 2;
+    const int top = (marco.height() - propio.height()) / 2 - ui::twipsToPixels(elevacionTwips);
+    form->move(marco.x() + left, marco.y() + top);
+}
+
+} // namespace
+
+void CentraFormulario(QWidget *form)
+{
+    const MDIFrm *principal = MDIFrm::instance();
+    if (!principal || !form)
+        return;
+    const bool declaracion = form->inherits("Frm869") || form->objectName() == QLatin1String("Frm869");
+    centra(principal, form, declaracion ? kElevacionFrm869 : 0);
+}
+
+void CentraEnMDI(QWidget *principal, QWidget *form)
+{
+    if (principal && form)
+        centra(principal, form, 0);
+}
+
+void PosicionaFormulario(QWidget *form, qint16 left, qint16 top, qint16 height, qint16 width)
+{
+    form->setWindowState(Qt::WindowNoState);
+    form->move(ui::twipsToPixels(left), ui::twipsToPixels(top));
+    form->resize(ui::twipsToPixels(width), ui::twipsToPixels(height));
+}
+
+void ActualizaBarraEstado(const QString &ruc, const QString &nombre, const QString &periodo,
+                          const QString &formulario)
+{
+    MDIFrm *principal = MDIFrm::instance();
+    if (!principal)
+        return;
+    KRVStatBar *barra = principal->BarradeEstadoKRV1();
+    barra->setEsruc(QStringLiteral("1"));
+    barra->setNumdoc(ruc);
+    barra->setRazonsocial(nombre);
+    barra->setPeriodo_ejercicio(periodo);
+    barra->setFormulario(formulario);
+}
+
+int AnchoCaracter(QWidget *form)
+{
+    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontMetrics medidas = form ? QFontMetrics(fuente, form) : QFontMetrics(fuente);
+    return medidas.horizontalAdvance(letras) / 52;
+}
+
+void AnchoCombo(QWidget *form, QComboBox *combo, qint16 n)
+{
+    combo->view()->setMinimumWidth(std::max(0, AnchoCaracter(form) * (n - 2)));
+}
+
+} // namespace core
