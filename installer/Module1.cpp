@@ -45,8 +45,8 @@ std::shared_ptr<db::Database> Module1::ConectaBaseDatos(const QString &rutaSiste
         if (e.number() == db::err::Locked) {
             texto = vb::Str(e.number()) + QStringLiteral("- Base de datos esta bloqueda");
         } else {
-            const QString estandar = db::standardText(e.number());
-            texto = (estandar.isEmpty() ? e.description() : estandar) + QLatin1Char('\n') + vb::Str(e.number());
+            // The engine's text for the number, with the file it names filled in.
+            texto = e.description() + QLatin1Char('\n') + vb::Str(e.number());
         }
         mensaje(err, QStringLiteral("Error de Conección"), texto);
         return nullptr;

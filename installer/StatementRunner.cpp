@@ -7,7 +7,7 @@
 
 namespace installer {
 
-bool StatementRunner::EjecutaSentencia(const QString &sql)
+bool StatementRunner::EjecutaSentencia(const QString &sql, bool fallaEsperada)
 {
     try {
         db::Transaction savepoint(m_db);
@@ -17,12 +17,10 @@ bool StatementRunner::EjecutaSentencia(const QString &sql)
         return true;
     } catch (const db::JetError &e) {
         // The savepoint is rolled back here: the state is the one before the statement.
-        if (!isExpectedFailure(sql))
+        if (!fallaEsperada && !isExpectedFailure(sql))
             addFailure(QStringLiteral("%1 - %2 [%3]")
                            .arg(e.number())
-                           .arg(e.description().isEmpty() ? db::standardText(e.number())
-                                                          : e.description(),
-                                sql.trimmed()));
+                           .arg(e.description(), sql.trimmed()));
         return false;
     }
 }
@@ -42,9 +40,6 @@ bool StatementRunner::isExpectedFailure(const QString &sql)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression createTable(
         QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression addKey(
-        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+CONSTRAINT\s+(\w+)\s+PRIMARY\s+KEY)"),
-        QRegularExpression::CaseInsensitiveOption);
 
     db::TableDefs &defs = m_db.tableDefs();
     defs.Refresh();
@@ -56,10 +51,6 @@ bool StatementRunner::isExpectedFailure(const QString &sql)
                || defs.primaryKeyName(m.captured(1)).compare(m.captured(2), Qt::CaseInsensitive) != 0;
     if ((m = createTable.match(sql)).hasMatch())
         return defs.exists(m.captured(1));
-    // A table that was there already keeps the key it has under that name.
-    if ((m = addKey.match(sql)).hasMatch())
-        return defs.exists(m.captured(1))
-               && defs.primaryKeyName(m.captured(1)).compare(m.captured(2), Qt::CaseInsensitive) == 0;
     return false;
 }
 

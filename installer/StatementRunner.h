@@ -2,7 +2,7 @@
 // Runs the installer's statements one by one, each in its own savepoint, so
 // that a refused statement is skipped and the run goes on.
 // Expected failures stay silent: the DROP of a table or key that is not
-// there, the CREATE of a table that exists (and the key of such a table).
+// there, the CREATE of a table that exists, and those the caller expects.
 // Any other failure is kept as a "title: text" line for the caller.
 
 #include "platform/db/Database.h"
@@ -17,7 +17,7 @@ public:
     explicit StatementRunner(db::Database &db) : m_db(db) {}
 
     // True when the statement ran.
-    bool EjecutaSentencia(const QString &sql);
+    bool EjecutaSentencia(const QString &sql, bool fallaEsperada = false);
     // Records a failure that did not come from a statement.
     void addFailure(const QString &text);
 

@@ -185,9 +185,18 @@ const QStringList &TableSchema::tablasAjustadas()
 void TableSchema::creaTabla(const QString &tabla)
 {
     const Tabla &t = tablas()[tabla];
-    m_runner.EjecutaSentencia(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, t.columnas));
-    m_runner.EjecutaSentencia(
-        QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(tabla, t.clave));
+    // The key goes into the CREATE: adding it afterwards would rebuild the table.
+    if (m_runner.EjecutaSentencia(QStringLiteral("CREATE TABLE %1 (%2, CONSTRAINT PK_%1 PRIMARY KEY (%3))")
+                                      .arg(tabla, t.columnas, t.clave))) {
+        // Relaxed now, while the schema is small: each change rebuilds the table,
+        // and a rebuild costs more the more tables there are.
+        AjustaCampos(tabla);
+        return;
+    }
+    // A table that was there already (a copy whose group's first table is
+    // missing) keeps its columns; keying it may fail, and that is expected.
+    m_runner.EjecutaSentencia(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(tabla, t.clave),
+                              m_db.tableDefs().exists(tabla));
 }
 
 void TableSchema::CreaTablas()
