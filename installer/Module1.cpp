@@ -1,5 +1,6 @@
 #include "installer/Module1.h"
 
+#include "core/data/Configuracion.h"
 #include "installer/InstallError.h"
 #include "installer/Installer.h"
 #include "platform/files/Files.h"
@@ -21,34 +22,20 @@ void mensaje(QTextStream &err, const QString &titulo, const QString &texto)
     err.flush();
 }
 
-// The workgroup login, built from character codes so that neither value sits whole in the program.
-QString login(std::initializer_list<int> codigos)
-{
-    QString s;
-    for (int c : codigos)
-        s += QChar(c);
-    return s;
-}
-
 } // namespace
 
 std::shared_ptr<db::Database> Module1::ConectaBaseDatos(const QString &rutaSistema, QTextStream &err)
 {
-    const QString usuario = login({0x56, 0x65, 0x6C, 0x71, 0x75, 0x6F, 0x72, 0x31});
-    const QString clave = login({0x5A, 0x61, 0x76, 0x69, 0x6E, 0x39, 0x37, 0x31});
     const QString nombre = settings::GetPrivateProfileString("Options", "DBName", "", kIni);
     try {
         // Folder and name joined with no separator, as the settings give them.
-        return db::Database::open(files::resolvePath(rutaSistema + nombre), usuario, clave);
+        return db::Database::open(files::resolvePath(rutaSistema + nombre), core::UsuarioGrupoTrabajo(),
+                                  core::ClaveGrupoTrabajo());
     } catch (const db::JetError &e) {
-        QString texto;
-        if (e.number() == db::err::Locked) {
-            texto = vb::Str(e.number()) + QStringLiteral("- Base de datos esta bloqueda");
-        } else {
-            // The engine's text for the number, with the file it names filled in.
-            texto = e.description() + QLatin1Char('\n') + vb::Str(e.number());
-        }
-        mensaje(err, QStringLiteral("Error de Conección"), texto);
+        // The installer's own wording for a locked database; any other failure as the declaration program shows it.
+        mensaje(err, QStringLiteral("Error de Conección"),
+                e.number() == db::err::Locked ? vb::Str(e.number()) + QStringLiteral("- Base de datos esta bloqueda")
+                                              : core::TextoErrorConexion(e));
         return nullptr;
     }
 }
