@@ -86,9 +86,10 @@ QString TextoErrorConexion(const db::JetError &error)
 {
     if (error.number() == db::err::Locked)
         return vb::Str(error.number()) + QStringLiteral("- Base esta bloqueda");
-    QString texto = db::standardText(error.number());
+    // The layer's standard text, with the file it names.
+    QString texto = error.description();
     if (texto.isEmpty())
-        texto = error.description();
+        texto = db::standardText(error.number());
     return texto + QChar(10) + vb::Str(error.number());
 }
 

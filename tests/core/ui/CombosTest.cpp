@@ -1,0 +1,83 @@
+#include "core/ui/Combos.h"
+#include "platform/vb/Runtime.h"
+#include "tests/core/CoreInstalacion.h"
+
+#include <QComboBox>
+
+class Combos : public CoreInstalacion {
+protected:
+    QStringList items() const
+    {
+        QStringList lista;
+        for (int i = 0; i < combo.count(); ++i)
+            lista << combo.itemText(i);
+        return lista;
+    }
+    QComboBox combo;
+};
+
+TEST_F(Combos, DocumentTypeItemsKeepTheirPositions)
+{
+    core::CargaComboTipoDoc(&combo, 52, true);
+    const QStringList lista = items();
+    ASSERT_GE(lista.size(), 3);
+    EXPECT_EQ(lista[0], QString(75, QLatin1Char(' ')));
+    // In display order: the RUC first, then the DNI.
+    EXPECT_EQ(lista[1], QStringLiteral("06  -  ") + QStringLiteral("REG. UNICO DE CONTRIBUYENTES").leftJustified(60)
+                            + QStringLiteral("11 5 1"));
+    EXPECT_EQ(vb::Mid(lista[2], 1, 2), QStringLiteral("01"));
+    for (const QString &item : lista.mid(1)) {
+        EXPECT_EQ(item.size(), 73) << item.toStdString();
+        EXPECT_EQ(vb::Mid(item, 3, 5), QStringLiteral("  -  "));
+    }
+
+    core::CargaComboTipoDocCorto(&combo, 52, false);
+    ASSERT_GE(combo.count(), 1);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("06  -  ") + QStringLiteral("RUC").leftJustified(60)
+                                     + QStringLiteral("11 5 1"));
+}
+
+TEST_F(Combos, ParameterItemsAndABlankDescription)
+{
+    database()->Execute(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) "
+                                       "VALUES ('976', '0000', '               SIN NOMBRE', '')"));
+    core::CargaComboParam(&combo, "976", "*", 40, 1, true, 2);
+    const QStringList lista = items();
+    ASSERT_GE(lista.size(), 3);
+    EXPECT_EQ(lista[0], QString(75, QLatin1Char(' ')));
+    // Ordered by the description: the row whose first 15 characters are blank
+    // comes first and shows no description.
+    EXPECT_EQ(lista[1], QStringLiteral("0000") + QString(8 + 5, QLatin1Char(' ')));
+    EXPECT_EQ(lista[2], QStringLiteral("9013        ") + QString(5, QLatin1Char(' '))
+                            + QStringLiteral("ALEMANIA").leftJustified(40));
+    EXPECT_TRUE(lista.contains(QStringLiteral("9589        ") + QString(5, QLatin1Char(' '))
+                               + QStringLiteral("PERU").leftJustified(40)));
+
+    core::CargaComboParam(&combo, "978", "0*", 30, 1, false, 1);
+    EXPECT_EQ(combo.count(), 4);
+    core::CargaComboParam(&combo, "978", "0'*", 30, 1, false, 1);
+    EXPECT_EQ(combo.count(), 0);
+}
+
+TEST_F(Combos, SeleccionaComboRunsTheHandlerOnEveryItemItPasses)
+{
+    combo.addItems({QStringLiteral("01 UNO"), QStringLiteral("02 DOS"), QStringLiteral("03 TRES"),
+                    QStringLiteral("04 CUATRO")});
+    combo.setCurrentIndex(2);
+    QList<int> vistos;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&](int i) { vistos << i; });
+
+    core::SeleccionaCombo(&combo, " 02 ", 2);
+    EXPECT_EQ(vistos, (QList<int>{0, 1}));
+    EXPECT_EQ(combo.currentIndex(), 1);
+
+    vistos.clear();
+    core::SeleccionaCombo(&combo, "99", 2);
+    EXPECT_EQ(vistos, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(combo.currentIndex(), 3); // no match: the last item stays
+
+    vistos.clear();
+    QComboBox vacio;
+    core::SeleccionaCombo(&vacio, "01", 2);
+    EXPECT_EQ(vacio.currentIndex(), -1);
+}

@@ -1,0 +1,246 @@
+#include "core/data/Globales.h"
+#include "core/ui/Inicio.h"
+#include "core/ui/MDIFrm.h"
+#include "platform/components/KRVStatBar.h"
+#include "platform/db/JetError.h"
+#include "platform/files/Files.h"
+#include "platform/settings/PrivateProfile.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/HostWindow.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/SingleInstance.h"
+#include "tests/core/CoreInstalacion.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+
+// Start-up as tarvin runs it, with a stand-in host-window probe and every
+// message answered by the test.
+class Inicio : public TestInstallation {
+protected:
+    void SetUp() override
+    {
+        TestInstallation::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!database()->tableDefs().exists(QStringLiteral("F971VEHIC")))
+            installer::install(*database(), folder());
+        database()->Close();
+        // The lock of the running copy lives in this test's own runtime folder.
+        ASSERT_TRUE(m_runtime.isValid());
+        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        ui::setHostWindowProbe([this](const QString &titulo) {
+            titulos << titulo;
+            return hayAnfitrion && titulo == QLatin1String("Velquor");
+        });
+        ui::setResponder([this](const ui::MessageRecord &m) {
+            mensajes.push_back(m);
+            return int(ui::vbOK);
+        });
+        m_carpetaInicial = QDir::currentPath();
+    }
+
+    void TearDown() override
+    {
+        if (principal)
+            principal->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::FinPrograma();
+        ui::setHostWindowProbe({});
+        ui::setResponder({});
+        core::setFuncionMensaje({});
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+        QDir::setCurrent(m_carpetaInicial);
+        TestInstallation::TearDown();
+    }
+
+    core::MDIFrm *arranca()
+    {
+        principal = core::Main();
+        return principal;
+    }
+
+    QString ajuste(const char *clave)
+    {
+        return settings::GetPrivateProfileString(QStringLiteral("Options"), QLatin1String(clave), QString(),
+                                                 settingsPath());
+    }
+
+    void escribeAjuste(const char *clave, const QString &valor)
+    {
+        settings::WritePrivateProfileString(QStringLiteral("Options"), QLatin1String(clave), valor, settingsPath());
+    }
+
+    // Only the one message, and nothing of the program left running.
+    void esperaSoloMensaje(const QString &texto, int estilo, const QString &titulo)
+    {
+        EXPECT_EQ(principal, nullptr);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, texto);
+        EXPECT_EQ(mensajes[0].style, estilo);
+        EXPECT_EQ(mensajes[0].title, titulo);
+        EXPECT_EQ(core::gdbDatos, nullptr);
+        EXPECT_EQ(core::goUtil, nullptr);
+    }
+
+    bool hayAnfitrion = true;
+    QStringList titulos;
+    std::vector<ui::MessageRecord> mensajes;
+    QPointer<core::MDIFrm> principal;
+
+private:
+    QTemporaryDir m_runtime;
+    QByteArray m_oldRuntime;
+    QString m_carpetaInicial;
+};
+
+const QString kTituloConexion = QStringLiteral("Error de Conección");
+
+TEST_F(Inicio, BesideTheHostWindowTheMainWindowOpensTheDatabase)
+{
+    ASSERT_NE(arranca(), nullptr);
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Velquor")});
+
+    EXPECT_EQ(core::gsFormulario, QStringLiteral("0971"));
+    EXPECT_EQ(core::gsPeriodo, QStringLiteral("2004"));
+    EXPECT_EQ(core::gsRutaSistema, folder());
+    EXPECT_EQ(core::gsRutaTmp, folder() + QStringLiteral("TMP/"));
+    EXPECT_EQ(core::gsRutaRpt, folder() + QStringLiteral("RPT"));
+    EXPECT_EQ(core::gsRutaBD, databasePath());
+    EXPECT_EQ(core::gsUsuario, host::kDemoUser);
+    EXPECT_EQ(QDir::currentPath() + QLatin1Char('/'), folder());
+    ASSERT_NE(core::gdbDatos, nullptr);
+    EXPECT_TRUE(core::gdbDatos->isOpen());
+    EXPECT_NE(core::goUtil, nullptr);
+    EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
+    EXPECT_EQ(ui::helpFile(), folder() + QStringLiteral("0971/tarvin.hlp"));
+
+    // A shown window with the close box only.
+    EXPECT_TRUE(principal->isVisible());
+    const Qt::WindowFlags flags = principal->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(principal->pos(), QPoint(-4, -4));
+    EXPECT_EQ(principal->size(), QSize(648, 488));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const KRVStatBar *barra = principal->BarradeEstadoKRV1();
+    EXPECT_EQ(barra->esruc(), QStringLiteral("1"));
+    EXPECT_EQ(barra->numdoc(), QString());
+    EXPECT_EQ(barra->razonsocial(), QString());
+    EXPECT_EQ(barra->periodo_ejercicio(), QStringLiteral("2004"));
+    EXPECT_EQ(barra->formulario(), QStringLiteral("0971"));
+    EXPECT_EQ(barra->semana(), QString());
+
+    // The close box ends the program: the database, the component and the
+    // claim to be the running copy are released.
+    principal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal, nullptr);
+    EXPECT_EQ(core::gdbDatos, nullptr);
+    EXPECT_EQ(core::goUtil, nullptr);
+    EXPECT_TRUE(ui::SingleInstance(QStringLiteral("tarvin")).tryAcquire());
+}
+
+TEST_F(Inicio, SalirClosesTheDatabaseAndEnds)
+{
+    ASSERT_NE(arranca(), nullptr);
+    const std::shared_ptr<db::Database> base = core::gdbDatos;
+    principal->mnuSalir_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(base->isOpen());
+    EXPECT_EQ(principal, nullptr);
+    EXPECT_EQ(core::gdbDatos, nullptr);
+    EXPECT_EQ(core::goUtil, nullptr);
+}
+
+TEST_F(Inicio, WithoutTheHostWindowOnlyTheHostMessageIsShown)
+{
+    hayAnfitrion = false;
+    ui::SingleInstance otraCopia(QStringLiteral("tarvin"));
+    ASSERT_TRUE(otraCopia.tryAcquire());
+    arranca();
+    esperaSoloMensaje(QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"), ui::vbCritical,
+                      QStringLiteral("Error al ejecutar el módulo"));
+    EXPECT_EQ(ajuste("SystemDB"), QString());
+}
+
+TEST_F(Inicio, ASecondCopyIsRefused)
+{
+    ui::SingleInstance otraCopia(QStringLiteral("tarvin"));
+    ASSERT_TRUE(otraCopia.tryAcquire());
+    arranca();
+    esperaSoloMensaje(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
+                      QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(ajuste("SystemDB"), QString());
+}
+
+TEST_F(Inicio, SettingsAreTrimmedAndCutAt254)
+{
+    escribeAjuste("SysPath", QStringLiteral("   ") + folder() + QStringLiteral("   "));
+    escribeAjuste("DBName", QStringLiteral("  ") + host::kDatabaseName);
+    escribeAjuste("SysUser", QString(300, QLatin1Char('U')));
+    ASSERT_NE(arranca(), nullptr);
+    EXPECT_EQ(core::gsRutaSistema, folder());
+    EXPECT_EQ(core::gsRutaBD, databasePath());
+    EXPECT_EQ(core::gsUsuario, QString(254, QLatin1Char('U')));
+}
+
+TEST_F(Inicio, MissingSettingsAreNamedAndNothingIsWritten)
+{
+    const QString ini = settingsPath();
+    const QString otraCarpeta = folder() + QStringLiteral("no_existe/");
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        QString mensaje;
+    } casos[] = {
+        {"empty SysPath", [&] { escribeAjuste("SysPath", QString()); },
+         QStringLiteral("No se ha definido la ruta del sistema (SysPath) en ") + ini},
+        {"SysPath naming no folder", [&] { escribeAjuste("SysPath", otraCarpeta); },
+         QStringLiteral("No existe la carpeta del sistema ") + otraCarpeta},
+        {"no settings file", [&] { QFile::remove(ini); },
+         QStringLiteral("No se encuentra el archivo de configuración ") + ini},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        mensajes.clear();
+        arranca();
+        esperaSoloMensaje(c.mensaje, ui::vbOKOnly, kTituloConexion);
+        EXPECT_EQ(ajuste("SystemDB"), QString());
+    }
+    EXPECT_FALSE(QFile::exists(ini)); // not even created by the missing SystemDB
+}
+
+TEST_F(Inicio, AFailingOpenShowsTheErrorAfterSystemDBIsWritten)
+{
+    escribeAjuste("DBName", QStringLiteral("no_existe.mdb"));
+    arranca();
+    const QString ruta = folder() + QStringLiteral("no_existe.mdb");
+    esperaSoloMensaje(db::JetError::make(db::err::FileNotFound, {ruta}).description() + QChar(10)
+                          + QStringLiteral(" 3024"),
+                      ui::vbOKOnly, kTituloConexion);
+    EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST_F(Inicio, ADatabaseHeldExclusivelyByAnotherProgramIsLocked)
+{
+    QProcess otro;
+    otro.start(QStringLiteral(CORE_AYUDANTE), {QStringLiteral("bloquea"), databasePath()});
+    ASSERT_TRUE(otro.waitForStarted());
+    ASSERT_TRUE(otro.waitForReadyRead(10000));
+    ASSERT_EQ(otro.readLine().trimmed(), QByteArray("listo"));
+
+    arranca();
+    otro.closeWriteChannel();
+    EXPECT_TRUE(otro.waitForFinished(10000));
+    esperaSoloMensaje(QStringLiteral(" 3051- Base esta bloqueda"), ui::vbOKOnly, kTituloConexion);
+    EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
+}
