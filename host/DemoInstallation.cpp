@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/files/Files.h"
 #include "platform/settings/PrivateProfile.h"
+#include "platform/vb/Runtime.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,9 @@ DemoInstallation DemoInstallation::build(const QString &folder)
     // The programs read a setting into 255 characters: a longer path would come back cut.
     if (inst.folder.size() > 254)
         fail(QStringLiteral("The installation folder's path is too long for the settings file: %1").arg(inst.folder));
+    // The settings file is written in code page 1252: a path it cannot hold would name another folder.
+    if (vb::fromCp1252(vb::toCp1252(inst.folder)) != inst.folder)
+        fail(QStringLiteral("The settings file cannot hold the installation folder's path: %1").arg(inst.folder));
     inst.settingsPath = settings::profilePath(kSettingsFile);
 
     makeFolder(inst.folder);

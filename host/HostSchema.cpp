@@ -24,17 +24,17 @@ std::vector<HostTable> buildTables()
     // Stored header: check number over the first five columns.
     t.push_back({"CAB",
                  {col("DOC_ID_D", "TEXT(15)"), col("TIP_DOC_D", "BYTE"), col("PERIODO", "TEXT(6)"),
-                  col("FORMULARIO", "TEXT(4)"), opt("FEC_PRO", "TEXT(10)"), opt("BCOLIBRAD", "TEXT(3)"),
-                  opt("NROCHEQUE", "TEXT(15)"), opt("CHEQUE", "TEXT(15)"), opt("EFECTIVO", "TEXT(15)"),
+                  col("FORMULARIO", "TEXT(4)"), col("FEC_PRO", "TEXT(10)"), opt("BCOLIBRAD", "TEXT(3)"),
+                  opt("NROCHEQUE", "TEXT(15)"), col("CHEQUE", "TEXT(15)"), col("EFECTIVO", "TEXT(15)"),
                   col("ESTADO", "SHORT"), opt("RECTIFICA", "TEXT(1)"), col("CNUMERO", "TEXT(6)")},
                  {"DOC_ID_D", "TIP_DOC_D", "PERIODO", "FORMULARIO"}, "PK_CAB"});
 
     // Sent header: the stored header with the correlative of the sending after the key.
     t.push_back({"HCAB",
                  {col("DOC_ID_D", "TEXT(15)"), col("TIP_DOC_D", "BYTE"), col("PERIODO", "TEXT(6)"),
-                  col("FORMULARIO", "TEXT(4)"), col("CORREL", "TEXT(3)"), opt("FEC_PRO", "TEXT(10)"),
-                  opt("BCOLIBRAD", "TEXT(3)"), opt("NROCHEQUE", "TEXT(15)"), opt("CHEQUE", "TEXT(15)"),
-                  opt("EFECTIVO", "TEXT(15)"), col("ESTADO", "SHORT"), opt("RECTIFICA", "TEXT(1)"),
+                  col("FORMULARIO", "TEXT(4)"), col("CORREL", "TEXT(3)"), col("FEC_PRO", "TEXT(10)"),
+                  opt("BCOLIBRAD", "TEXT(3)"), opt("NROCHEQUE", "TEXT(15)"), col("CHEQUE", "TEXT(15)"),
+                  col("EFECTIVO", "TEXT(15)"), col("ESTADO", "SHORT"), opt("RECTIFICA", "TEXT(1)"),
                   col("NORDEN", "DOUBLE"), col("FEC_ENV", "DATE"), col("CONTROL", "TEXT(8)"),
                   col("CNUMERO", "TEXT(6)")},
                  {"DOC_ID_D", "TIP_DOC_D", "PERIODO", "FORMULARIO", "CORREL"}, "PK_HCAB"});

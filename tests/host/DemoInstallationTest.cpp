@@ -127,17 +127,21 @@ TEST_F(DemoInstallationTest, ARunCompletesAPartialInstallation)
     again->Close();
 }
 
-// A folder whose path the settings cannot hold is refused before anything is written.
-TEST(DemoInstallationBuild, RefusesAFolderTooLongForTheSettings)
+// A folder whose path the settings file cannot hold is refused before anything is written.
+TEST(DemoInstallationBuild, RefusesAFolderTheSettingsCannotHold)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray oldWindir = qgetenv("WINDIR");
     qputenv("WINDIR", (dir.path() + "/windows").toLocal8Bit());
-    const QString folder = dir.path() + "/" + QString(260, 'x');
-    EXPECT_THROW(host::DemoInstallation::build(folder), std::runtime_error);
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/windows/ZAVIN.INI"));
-    EXPECT_FALSE(QFileInfo::exists(folder));
+    const QString tooLong = dir.path() + "/" + QString(120, 'x') + "/" + QString(140, 'y');
+    const QString notInCodePage = dir.path() + "/" + QStringLiteral("instalaci\u00f3n-\u5e74");
+    for (const QString &folder : {tooLong, notInCodePage}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_THROW(host::DemoInstallation::build(folder), std::runtime_error);
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/windows/ZAVIN.INI"));
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
     qputenv("WINDIR", oldWindir);
 }
 
