@@ -1,6 +1,7 @@
 #pragma once
 // The shared database: a Jet-compatible layer over SQLite.
 // SQL texts written in the engine's dialect run as they stand (see Dialect.h).
+// Errors are JetError (JetError.h) with the engine's numbers and texts.
 
 #include "platform/db/JetError.h"
 #include "platform/db/Variant.h"
@@ -37,18 +38,31 @@ public:
     static std::shared_ptr<Database> open(const QString &path,
                                           const QString &user = QString(),
                                           const QString &password = QString());
-    // Creates a new empty database file (for the host stand-in and tests only).
+    // Creates a new empty database file (for the host stand-in and tests only);
+    // raises 3204 when the file exists.
     static std::shared_ptr<Database> create(const QString &path);
+
+    // How long a statement waits for another process's lock before it fails
+    // (3051 at the open, 3218 later). The default applies to databases opened
+    // afterwards; tests of a locked file set a short one.
+    static void setDefaultBusyTimeout(int milliseconds);
+    static int defaultBusyTimeout();
+    void setBusyTimeout(int milliseconds);
 
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Without dbFailOnError a row the engine refuses is skipped silently;
-    // a statement that cannot run at all raises in either case.
+    // Without dbFailOnError a row the engine refuses (duplicate key, text too
+    // long, empty text refused, Null in a required field, a locked database) is
+    // skipped silently; with it the statement writes nothing and raises. A
+    // statement that cannot run at all (syntax, unknown table or column) raises
+    // in either case. DDL runs here too (Jet column types, ADD/DROP CONSTRAINT).
     void Execute(const QString &sql, int options = 0);
     long RecordsAffected() const { return m_recordsAffected; }
 
+    // A SELECT, or a table's name for the whole table. A dynaset on a
+    // single-table SELECT is updatable; any other recordset is read-only.
     std::unique_ptr<Recordset> OpenRecordset(const QString &sqlOrTable,
                                              int type = dbOpenDynaset);
     TableDefs &tableDefs();
@@ -59,16 +73,19 @@ public:
     sqlite3 *handle() const { return m_db; }
 
     // Transactions; nested calls use savepoints. Prefer the Transaction guard.
+    // immediate takes the write lock at once (BEGIN IMMEDIATE), for a
+    // read-then-write that must not interleave with another program.
     void BeginTrans(bool immediate = false);
     void CommitTrans();
     void Rollback();
     int transactionDepth() const { return m_depth; }
 
 private:
-    Database() = default;
+    Database();
     friend class Recordset;
     friend class TableDefs;
     friend class Statement;
+    friend struct Engine;
     QString m_path;
     sqlite3 *m_db = nullptr;
     long m_recordsAffected = 0;

@@ -9,6 +9,10 @@
 
 namespace db {
 
+namespace dialect {
+struct Translation;
+}
+
 struct FieldInfo {
     QString name;
     DataType type = DataType::Text;
@@ -57,6 +61,7 @@ public:
 private:
     friend class Database;
     Recordset();
+    void open(Database &db, const dialect::Translation &query, int type);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -19,10 +19,13 @@ public:
     Variant(const QString &text);
     Variant(const char *text);
     Variant(int value);                        // Long
+    Variant(long value);                       // Long (64-bit storage)
+    Variant(unsigned value);                   // Long
     Variant(qint64 value);                     // Long (64-bit storage)
     Variant(double value);                     // Double
     Variant(bool value);                       // Boolean
-    Variant(const QDateTime &value);           // Date
+    Variant(const QDateTime &value);           // Date (an invalid one is Null)
+    Variant(const QDate &value);               // Date at midnight
     static Variant null() { return Variant(); }
     static Variant ofType(DataType type, const Variant &value); // converts, e.g. Byte from 6
 
