@@ -568,6 +568,20 @@ public:
         }
     }
 
+    // A table-level PRIMARY KEY or UNIQUE, named or not; false when the next item is none.
+    bool tableConstraintItem(DdlStatement &ddl)
+    {
+        if (accept("constraint")) {
+            const QString constraint = name();
+            tableConstraint(ddl, constraint);
+            return true;
+        }
+        if (!isWord(peek(), "primary") && !isWord(peek(), "unique"))
+            return false;
+        tableConstraint(ddl, QString());
+        return true;
+    }
+
     DdlStatement parse()
     {
         DdlStatement ddl;
@@ -577,14 +591,8 @@ public:
                 ddl.table = name();
                 expectOp("(");
                 do {
-                    if (accept("constraint")) {
-                        const QString constraint = name();
-                        tableConstraint(ddl, constraint);
-                    } else if (isWord(peek(), "primary") || isWord(peek(), "unique")) {
-                        tableConstraint(ddl, QString());
-                    } else {
+                    if (!tableConstraintItem(ddl))
                         ddl.fields.push_back(field(ddl));
-                    }
                 } while (acceptOp(","));
                 expectOp(")");
                 expectEnd();
@@ -642,12 +650,7 @@ public:
         expect("table");
         ddl.table = name();
         if (accept("add")) {
-            if (accept("constraint")) {
-                const QString constraint = name();
-                tableConstraint(ddl, constraint);
-            } else if (isWord(peek(), "primary") || isWord(peek(), "unique")) {
-                tableConstraint(ddl, QString());
-            } else {
+            if (!tableConstraintItem(ddl)) {
                 accept("column");
                 ddl.op = DdlStatement::AddColumn;
                 ddl.fields.push_back(field(ddl));
