@@ -19,6 +19,13 @@ struct Mensajito {
     QString titulo;
 };
 
+// The program's tables and rows, where the installation lacks them.
+inline void instalaTablasDelPrograma(db::Database &base, const QString &carpeta)
+{
+    if (!base.tableDefs().exists(QStringLiteral("F971VEHIC")))
+        installer::install(base, carpeta);
+}
+
 class CoreInstalacion : public TestInstallation {
 protected:
     void SetUp() override
@@ -26,9 +33,7 @@ protected:
         TestInstallation::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's tables and rows, where the installation lacks them.
-        if (!database()->tableDefs().exists(QStringLiteral("F971VEHIC")))
-            installer::install(*database(), folder());
+        instalaTablasDelPrograma(*database(), folder());
         core::gdbDatos = database();
         core::goUtil = std::make_unique<Utilitarios>(core::Mensaje);
         core::gsUsuario = host::kDemoUser;

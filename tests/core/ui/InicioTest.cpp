@@ -25,8 +25,7 @@ protected:
         TestInstallation::SetUp();
         if (HasFatalFailure())
             return;
-        if (!database()->tableDefs().exists(QStringLiteral("F971VEHIC")))
-            installer::install(*database(), folder());
+        instalaTablasDelPrograma(*database(), folder());
         database()->Close();
         // The lock of the running copy lives in this test's own runtime folder.
         ASSERT_TRUE(m_runtime.isValid());
@@ -159,25 +158,28 @@ TEST_F(Inicio, SalirClosesTheDatabaseAndEnds)
     EXPECT_EQ(core::goUtil, nullptr);
 }
 
-TEST_F(Inicio, WithoutTheHostWindowOnlyTheHostMessageIsShown)
-{
-    hayAnfitrion = false;
-    ui::SingleInstance otraCopia(QStringLiteral("tarvin"));
-    ASSERT_TRUE(otraCopia.tryAcquire());
-    arranca();
-    esperaSoloMensaje(QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"), ui::vbCritical,
-                      QStringLiteral("Error al ejecutar el módulo"));
-    EXPECT_EQ(ajuste("SystemDB"), QString());
-}
-
-TEST_F(Inicio, ASecondCopyIsRefused)
+TEST_F(Inicio, TheHostWindowIsCheckedBeforeASecondCopy)
 {
     ui::SingleInstance otraCopia(QStringLiteral("tarvin"));
     ASSERT_TRUE(otraCopia.tryAcquire());
-    arranca();
-    esperaSoloMensaje(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
-                      QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
-    EXPECT_EQ(ajuste("SystemDB"), QString());
+    const struct {
+        bool anfitrion;
+        QString texto;
+        int estilo;
+        QString titulo;
+    } casos[] = {
+        {false, QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"), ui::vbCritical,
+         QStringLiteral("Error al ejecutar el módulo")},
+        {true, QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
+         QStringLiteral("Declaración Pago Anual Impuesto a la Renta")},
+    };
+    for (const auto &c : casos) {
+        hayAnfitrion = c.anfitrion;
+        mensajes.clear();
+        arranca();
+        esperaSoloMensaje(c.texto, c.estilo, c.titulo);
+        EXPECT_EQ(ajuste("SystemDB"), QString());
+    }
 }
 
 TEST_F(Inicio, SettingsAreTrimmedAndCutAt254)
