@@ -1,0 +1,109 @@
+#include "platform/ui/Message.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui;
+
+class MessageSeam : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        setResponder({});
+        setModalInterceptor({});
+    }
+};
+
+TEST_F(MessageSeam, ResponderRecordsEachMessageAndAnswersIt)
+{
+    QList<MessageRecord> seen;
+    setResponder([&](const MessageRecord &m) {
+        seen.append(m);
+        return seen.size() == 1 ? vbNo : vbOK;
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("¿Grabar?"), vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Salir")), vbNo);
+    EXPECT_EQ(MsgBox(QStringLiteral(" 3051- Base esta bloqueda"), vbOKOnly, QStringLiteral("Error de Conección")), vbOK);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].text, QStringLiteral("¿Grabar?"));
+    EXPECT_EQ(seen[0].style, 4 + 32 + 256);
+    EXPECT_EQ(seen[0].title, QStringLiteral("Salir"));
+    EXPECT_EQ(seen[1].text, QStringLiteral(" 3051- Base esta bloqueda"));
+    EXPECT_EQ(seen[1].style, 0);
+}
+
+// The real box: Spanish buttons in the original's order, its icon and default button,
+// and the answer of the button pressed.
+TEST_F(MessageSeam, RealBoxFollowsTheStyleNumber)
+{
+    struct Case {
+        int style;
+        QStringList buttons;
+        QMessageBox::Icon icon;
+        QString defaultButton, pressed;
+        int answer;
+    } const cases[] = {
+        {0, {"Aceptar"}, QMessageBox::NoIcon, "Aceptar", "Aceptar", vbOK},
+        {16, {"Aceptar"}, QMessageBox::Critical, "Aceptar", "Aceptar", vbOK},
+        {64, {"Aceptar"}, QMessageBox::Information, "Aceptar", "Aceptar", vbOK},
+        {4 + 32, {"Sí", "No"}, QMessageBox::Question, "Sí", "No", vbNo},
+        {4 + 32 + 256, {"Sí", "No"}, QMessageBox::Question, "No", "Sí", vbYes},
+        {3 + 48, {"Sí", "No", "Cancelar"}, QMessageBox::Warning, "Sí", "Cancelar", vbCancel},
+        {1 + 48 + 256, {"Aceptar", "Cancelar"}, QMessageBox::Warning, "Cancelar", "Aceptar", vbOK},
+    };
+    for (const Case &c : cases) {
+        QStringList shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString defaultText, title, text;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *b : box->buttons())
+                shown.append(b->text());
+            icon = box->icon();
+            title = box->windowTitle();
+            text = box->text();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == c.pressed)
+                    b->click();
+        });
+        const int answer = MsgBox(QStringLiteral("Texto"), c.style, QStringLiteral("Título"));
+        EXPECT_EQ(answer, c.answer) << c.style;
+        shown.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(shown, expected) << c.style;
+        EXPECT_EQ(icon, c.icon) << c.style;
+        EXPECT_EQ(defaultText, c.defaultButton) << c.style;
+        EXPECT_EQ(title, QStringLiteral("Título"));
+        EXPECT_EQ(text, QStringLiteral("Texto"));
+    }
+}
+
+TEST_F(MessageSeam, ModalInterceptorGetsTheDialogInsteadOfItsLoop)
+{
+    QDialog dialog;
+    QDialog *seen = nullptr;
+    setModalInterceptor([&](QDialog *d) {
+        seen = d;
+        return 7;
+    });
+    EXPECT_EQ(showModal(&dialog), 7);
+    EXPECT_EQ(seen, &dialog);
+
+    setModalInterceptor({});
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.done(5);
+    });
+    EXPECT_EQ(showModal(&dialog), 5);
+}
+
+} // namespace
