@@ -88,14 +88,7 @@ void KRVUbigeo::refill()
 {
     // The chosen district stays chosen while it is still offered.
     const QString keep = codigoubigeo();
-    {
-        const QSignalBlocker block(m_departamentos);
-        m_departamentos->clear();
-        for (const Lugar &d : m_allDepartamentos)
-            if (d.codigo.size() == 2 && hasOffered(d.codigo))
-                m_departamentos->addItem(d.nombre, d.codigo);
-        m_departamentos->setCurrentIndex(-1);
-    }
+    fillLevel(m_departamentos, m_allDepartamentos, QString(), 2);
     fillProvincias();
     if (!keep.isEmpty())
         setCodigoubigeo(keep);
@@ -104,31 +97,26 @@ void KRVUbigeo::refill()
 void KRVUbigeo::fillProvincias()
 {
     const QString departamento = currentCode(m_departamentos);
-    {
-        const QSignalBlocker block(m_provincias);
-        m_provincias->clear();
-        if (!departamento.isEmpty())
-            for (const Lugar &p : m_allProvincias)
-                if (p.codigo.size() == 4 && p.codigo.startsWith(departamento) && hasOffered(p.codigo))
-                    m_provincias->addItem(p.nombre, p.codigo);
-        m_provincias->setCurrentIndex(-1);
-    }
+    fillLevel(m_provincias, departamento.isEmpty() ? QList<Lugar>() : m_allProvincias, departamento, 4);
     fillDistritos();
 }
 
 void KRVUbigeo::fillDistritos()
 {
     const QString provincia = currentCode(m_provincias);
-    {
-        const QSignalBlocker block(m_distritos);
-        m_distritos->clear();
-        if (!provincia.isEmpty())
-            for (const Lugar &d : m_allDistritos)
-                if (d.codigo.startsWith(provincia) && offered(d))
-                    m_distritos->addItem(d.nombre, d.codigo);
-        m_distritos->setCurrentIndex(-1);
-    }
+    fillLevel(m_distritos, provincia.isEmpty() ? QList<Lugar>() : m_allDistritos, provincia, 6);
     distritoChosen();
+}
+
+void KRVUbigeo::fillLevel(QComboBox *combo, const QList<Lugar> &lugares, const QString &padre, int largo)
+{
+    // Refilled with nothing chosen, without running the list's handler.
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const Lugar &l : lugares)
+        if (l.codigo.size() == largo && l.codigo.startsWith(padre) && hasOffered(l.codigo))
+            combo->addItem(l.nombre, l.codigo);
+    combo->setCurrentIndex(-1);
 }
 
 void KRVUbigeo::distritoChosen()

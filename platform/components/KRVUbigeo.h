@@ -62,6 +62,7 @@ private:
     bool offered(const Lugar &distrito) const;
     bool hasOffered(const QString &prefijo) const;
     void refill();
+    void fillLevel(QComboBox *combo, const QList<Lugar> &lugares, const QString &padre, int largo);
     void fillProvincias();
     void fillDistritos();
     void distritoChosen();
