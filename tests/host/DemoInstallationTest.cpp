@@ -3,6 +3,7 @@
 #include "tests/support/TestInstallation.h"
 
 #include "host/DemoInstallation.h"
+#include "host/HostRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefs.h"
 #include "platform/settings/PrivateProfile.h"
@@ -78,7 +79,7 @@ TEST_F(DemoInstallationTest, SettingsFoldersAndDatabase)
     EXPECT_FALSE(setting("DBName").isEmpty());
     EXPECT_EQ(setting("DBPath") + setting("DBName"), databasePath());
     EXPECT_TRUE(QFileInfo(databasePath()).isFile());
-    EXPECT_FALSE(setting("SysUser").isEmpty());
+    EXPECT_EQ(setting("SysUser"), host::kDemoUser); // a user of type "1": the declarant list is filtered
 
     for (const char *sub : {"TMP", "RPT", "0971"})
         EXPECT_TRUE(QFileInfo(folder() + sub).isDir()) << sub;

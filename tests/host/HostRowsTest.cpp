@@ -1,16 +1,15 @@
 // The host's sample rows, read back the way the programs read them.
 
-#include "tests/support/TestInstallation.h"
+#include "tests/host/HostOnlyDatabase.h"
 
 #include "host/HostRows.h"
 #include "platform/db/Recordset.h"
-#include "platform/settings/PrivateProfile.h"
 
 #include <QSet>
 
 namespace {
 
-class HostRowsTest : public TestInstallation {
+class HostRowsTest : public HostOnlyDatabase {
 protected:
     // Each row of a query as the texts of its fields.
     std::vector<QStringList> rows(const QString &sql) const
@@ -47,8 +46,7 @@ TEST_F(HostRowsTest, DeclarantsHaveValidRucsAndOneBelongsToAnotherUser)
     ASSERT_TRUE(validRuc("20100000009"));
     ASSERT_FALSE(validRuc("20100000001"));
 
-    const QString user = settings::GetPrivateProfileString("Options", "SysUser", "", "ZAVIN.INI");
-    ASSERT_FALSE(user.isEmpty());
+    const QString user = host::kDemoUser;
     const auto all = rows("SELECT TIP_DOC_D, DOC_ID_D, USUARIO, NOMBRE FROM CONT");
     ASSERT_EQ(all.size(), 3u);
     int others = 0;
@@ -71,7 +69,7 @@ TEST_F(HostRowsTest, DeclarantsHaveValidRucsAndOneBelongsToAnotherUser)
 
 TEST_F(HostRowsTest, UsersOfBothTypesAndTheDemoUserIsRestricted)
 {
-    const QString user = settings::GetPrivateProfileString("Options", "SysUser", "", "ZAVIN.INI");
+    const QString user = host::kDemoUser;
     QSet<QString> types;
     for (const QStringList &r : rows("SELECT Usuario, Tipo FROM CLAVES")) {
         types.insert(r[1]);

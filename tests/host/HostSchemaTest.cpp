@@ -1,6 +1,6 @@
 // The host's tables as the database holds them: column order, keys, types, zero-length settings.
 
-#include "tests/support/TestInstallation.h"
+#include "tests/host/HostOnlyDatabase.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefs.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class HostSchemaTest : public TestInstallation {
+class HostSchemaTest : public HostOnlyDatabase {
 protected:
     QStringList columns(const QString &table) const
     {
