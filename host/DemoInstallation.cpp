@@ -84,12 +84,11 @@ DemoInstallation DemoInstallation::build(const QString &folder)
                                                      : db::Database::create(inst.databasePath);
         createHostTables(*database);
         addMissingRows(*database, hostRows());
+        // Hook: the table installer, called as a library on this open database, adds the
+        // program's tables and rows here (it reads TMP/env971.txt written above):
+        //     installer::install(*database, inst.folder)  -- a failure line fails the build.
         database->Close();
     }
-
-    // The table installer runs here, once it exists as a library: it reads the settings
-    // written above and TMP/env971.txt, and adds the program's tables and rows; a second
-    // run leaves them as they are.
 
     return inst;
 }
