@@ -1,5 +1,7 @@
 #include "host/DemoInstallation.h"
 
+#include "installer/Installer.h"
+
 #include "host/HostRows.h"
 #include "host/HostSchema.h"
 #include "host/SendTableMap.h"
@@ -84,9 +86,10 @@ DemoInstallation DemoInstallation::build(const QString &folder)
                                                      : db::Database::create(inst.databasePath);
         createHostTables(*database);
         addMissingRows(*database, hostRows());
-        // Hook: the table installer, called as a library on this open database, adds the
-        // program's tables and rows here (it reads TMP/env971.txt written above):
-        //     installer::install(*database, inst.folder)  -- a failure line fails the build.
+        // The program's tables and rows, exactly as ostrel makes them (it reads TMP/env971.txt).
+        const QStringList failures = installer::install(*database, inst.folder);
+        if (!failures.isEmpty())
+            fail(failures.join(QLatin1Char('\n')));
         database->Close();
     }
 

@@ -294,24 +294,36 @@ void Engine::rebuildTable(Database &db, const TableInfo &old, const TableInfo &w
         while (st.step())
             indexes.push_back(text(st.get(), 0));
     }
-    exec(db, QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdent(kRebuildName));
-    exec(db, createSql(wanted, kRebuildName));
-    QStringList cols;
-    for (const FieldInfo &f : wanted.fields)
-        if (old.fieldIndex(f.name) >= 0)
-            cols << quoteIdent(f.name);
-    const QString list = cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(','));
-    db.m_cache->rebuilding = &wanted;
-    try {
-        exec(db, QStringLiteral("INSERT INTO %1 (rowid%2) SELECT rowid%2 FROM %3")
-                     .arg(quoteIdent(kRebuildName), list, quoteIdent(old.name)));
-    } catch (...) {
-        db.m_cache->rebuilding = nullptr;
-        throw;
+    bool empty = true;
+    {
+        Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdent(old.name)));
+        empty = !st.step();
     }
-    db.m_cache->rebuilding = nullptr;
-    exec(db, QStringLiteral("DROP TABLE ") + quoteIdent(old.name));
-    exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(kRebuildName), quoteIdent(wanted.name)));
+    if (empty) {
+        // Nothing to copy: dropping and creating is much cheaper than a rename,
+        // which makes the engine re-read the whole schema.
+        exec(db, QStringLiteral("DROP TABLE ") + quoteIdent(old.name));
+        exec(db, createSql(wanted, wanted.name));
+    } else {
+        exec(db, QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdent(kRebuildName));
+        exec(db, createSql(wanted, kRebuildName));
+        QStringList cols;
+        for (const FieldInfo &f : wanted.fields)
+            if (old.fieldIndex(f.name) >= 0)
+                cols << quoteIdent(f.name);
+        const QString list = cols.isEmpty() ? QString() : QLatin1Char(',') + cols.join(QLatin1Char(','));
+        db.m_cache->rebuilding = &wanted;
+        try {
+            exec(db, QStringLiteral("INSERT INTO %1 (rowid%2) SELECT rowid%2 FROM %3")
+                         .arg(quoteIdent(kRebuildName), list, quoteIdent(old.name)));
+        } catch (...) {
+            db.m_cache->rebuilding = nullptr;
+            throw;
+        }
+        db.m_cache->rebuilding = nullptr;
+        exec(db, QStringLiteral("DROP TABLE ") + quoteIdent(old.name));
+        exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(kRebuildName), quoteIdent(wanted.name)));
+    }
     for (const QString &sql : indexes) {
         try {
             exec(db, sql);

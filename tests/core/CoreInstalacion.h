@@ -6,7 +6,6 @@
 #include "core/data/Globales.h"
 #include "core/data/Mensaje.h"
 #include "host/HostRows.h"
-#include "installer/Installer.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableDefs.h"
 #include "tests/support/TestInstallation.h"
@@ -19,13 +18,6 @@ struct Mensajito {
     QString titulo;
 };
 
-// The program's tables and rows, where the installation lacks them.
-inline void instalaTablasDelPrograma(db::Database &base, const QString &carpeta)
-{
-    if (!base.tableDefs().exists(QStringLiteral("F971VEHIC")))
-        installer::install(base, carpeta);
-}
-
 class CoreInstalacion : public TestInstallation {
 protected:
     void SetUp() override
@@ -33,7 +25,6 @@ protected:
         TestInstallation::SetUp();
         if (HasFatalFailure())
             return;
-        instalaTablasDelPrograma(*database(), folder());
         core::gdbDatos = database();
         core::goUtil = std::make_unique<Utilitarios>(core::Mensaje);
         core::gsUsuario = host::kDemoUser;

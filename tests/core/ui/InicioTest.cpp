@@ -25,7 +25,6 @@ protected:
         TestInstallation::SetUp();
         if (HasFatalFailure())
             return;
-        instalaTablasDelPrograma(*database(), folder());
         database()->Close();
         // The lock of the running copy lives in this test's own runtime folder.
         ASSERT_TRUE(m_runtime.isValid());
