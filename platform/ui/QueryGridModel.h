@@ -1,0 +1,57 @@
+#pragma once
+// The rows of one query, held for display: read-only, cells by column position
+// (hidden columns too), each column shown as text through its pattern, or as a
+// picture chosen by its value.
+
+#include "platform/db/Variant.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <vector>
+
+namespace db { class Database; }
+
+namespace ui {
+
+struct QueryColumn {
+    QString caption = {};
+    QString field = {}; // column of the query's result (case ignored); empty: the column at the same position
+    QString pattern = {}; // vb::Format pattern ("0#/####", "##.000", "dd/mm/yyyy"); empty: the value's plain text
+    bool hidden = false;
+    // A picture column: the value's text chooses the picture; a value without one shows nothing.
+    QHash<QString, QPixmap> pictures = {};
+};
+
+class QueryGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryGridModel(QObject *parent = nullptr);
+
+    void setColumns(const QList<QueryColumn> &columns);
+    const QList<QueryColumn> &columns() const { return m_columns; }
+
+    // Runs the query and holds all its rows. A failure (the engine's JetError, or
+    // 3265 for a column the result lacks) reaches the caller and leaves the rows as they were.
+    void load(db::Database &database, const QString &sql);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The cell's value, and its text as the column shows it (a picture column: the value's text).
+    // Outside the rows or columns: Null and "".
+    db::Variant value(int row, int column) const;
+    QString text(int row, int column) const;
+
+private:
+    QList<QueryColumn> m_columns;
+    std::vector<std::vector<db::Variant>> m_rows;
+};
+
+} // namespace ui

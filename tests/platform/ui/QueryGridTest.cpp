@@ -1,0 +1,99 @@
+#include "platform/db/Database.h"
+#include "platform/db/JetError.h"
+#include "platform/ui/QueryGrid.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class QueryGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = db::Database::create(dir.filePath(QStringLiteral("grid.db")));
+        database->Execute("CREATE TABLE T (RUC TEXT(15), PERI TEXT(6), FACTOR TEXT(20), FEC DATE, N DOUBLE, "
+                          "ESTADO SHORT, CORREL TEXT(3))");
+        database->Execute("INSERT INTO T VALUES ('20512345671', '122004', '1.0625', '2005-03-31 10:20:00', 5, 9, '002')");
+        database->Execute("INSERT INTO T VALUES ('20600987659', '012004', '0.5', NULL, NULL, 0, '001')");
+        database->Execute("INSERT INTO T VALUES ('20451877233', '062004', 'x', '2005-01-02 00:00:00', 0, 1, '001')");
+        QPixmap cruz(23, 16);
+        cruz.fill(Qt::red);
+        grid.setColumns({{"RUC", "ruc"},
+                         {"Mes", "PERI", "0#/####"},
+                         {"Factor", "FACTOR", "##.000"},
+                         {"Fecha", "FEC", "dd/mm/yyyy"},
+                         {"N", "N"},
+                         {QString(), "ESTADO", QString(), false, {{QStringLiteral("9"), cruz}}},
+                         {"Correl", "CORREL", QString(), true}});
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<db::Database> database;
+    ui::QueryGrid grid;
+};
+
+} // namespace
+
+TEST_F(QueryGridTest, CellsByPositionThroughTheirPatternsHiddenOnesToo)
+{
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.currentRow(), 0);
+    const QStringList esperadas[] = {
+        {"20451877233", "06/2004", "x", "02/01/2005", "0", "1", "001"},
+        {"20512345671", "12/2004", "1.063", "31/03/2005", "5", "9", "002"},
+        {"20600987659", "01/2004", ".500", "", "", "0", "001"},
+    };
+    for (int r = 0; r < 3; ++r) {
+        grid.setCurrentRow(r);
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(grid.text(c), esperadas[r][c]) << r << ',' << c;
+    }
+    EXPECT_TRUE(grid.isColumnHidden(6));
+    EXPECT_TRUE(grid.value(4).isNull());
+
+    // The picture column shows a picture for the values that have one, and no text.
+    auto *m = grid.queryModel();
+    EXPECT_TRUE(m->data(m->index(1, 5), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(m->data(m->index(0, 5), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(m->data(m->index(1, 5), Qt::DisplayRole).isValid());
+    EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Factor"));
+}
+
+TEST_F(QueryGridTest, CurrentRowByOrdinalStaysInsideTheRows)
+{
+    QSignalSpy cambios(&grid, &ui::QueryGrid::rowColChange);
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    grid.setCurrentRow(2);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_GE(cambios.count(), 2);
+
+    // A list that shrank: the remembered position past its end takes the last row.
+    database->Execute("DELETE FROM T WHERE RUC='20600987659'");
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    grid.setCurrentRow(2);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.text(0), QStringLiteral("20512345671"));
+
+    // Empty: no current row, empty cells, nothing raised.
+    grid.setRecordSource(*database, "SELECT * FROM T WHERE RUC='nadie'");
+    EXPECT_EQ(grid.rowCount(), 0);
+    grid.setCurrentRow(0);
+    EXPECT_EQ(grid.currentRow(), -1);
+    EXPECT_EQ(grid.text(0), QString());
+}
+
+TEST_F(QueryGridTest, AFailingQueryLeavesTheRowsAsTheyWere)
+{
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    grid.setCurrentRow(1);
+    EXPECT_THROW(grid.setRecordSource(*database, "SELECT * FROM NoTable"), db::JetError);
+    EXPECT_THROW(grid.setRecordSource(*database, "SELECT RUC FROM T"), db::JetError); // lacks the other columns
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.text(0), QStringLiteral("20512345671"));
+}
