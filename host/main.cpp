@@ -1,45 +1,109 @@
-// velquor: the stand-in for the host integrator. `velquor --demo <folder>` prepares the
-// demo installation in the folder (once) and shows the host window while it runs.
+// velquor: the stand-in for the host integrator.
+//   velquor --demo <folder>               prepares the demo installation in the folder when it is
+//                                         missing, shows the host window "Velquor" and starts tarvin
+//                                         beside it; tarvin's end ends the host.
+//   velquor --demo <folder> --send <RUC>  the host's sending step for that declaration, no window.
 
+#include "host/DemoDeclarations.h"
 #include "host/DemoInstallation.h"
+#include "host/Envio.h"
+#include "host/Launcher.h"
+#include "host/VelquorWindow.h"
+#include "platform/db/Database.h"
+#include "platform/ui/HostWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char *argv[])
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velquor"));
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Stand-in for the host integrator."));
-    parser.addHelpOption();
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Prepare the demo installation in <folder> and show the host window."),
-                                  QStringLiteral("folder"));
-    parser.addOption(demo);
-    parser.process(app);
-    if (!parser.isSet(demo) || parser.value(demo).trimmed().isEmpty()) {
-        std::fputs(qPrintable(parser.helpText()), stderr);
-        return 2;
-    }
-
-    const QString folder = QDir(parser.value(demo)).absolutePath();
+// The installation in the folder, completed where something is missing, with the demo's declarations.
+host::DemoInstallation prepare(const QString &folder)
+{
     // The programs started from here find ZAVIN.INI in $WINDIR.
     if (qEnvironmentVariableIsEmpty("WINDIR"))
         qputenv("WINDIR", QDir(folder).filePath(QStringLiteral("windows")).toLocal8Bit());
+    host::DemoInstallation inst = host::DemoInstallation::build(folder);
+    auto database = db::Database::open(inst.databasePath);
+    host::addDemoDeclarations(*database);
+    database->Close();
+    return inst;
+}
+
+int send(const QString &folder, const QString &ruc)
+{
+    try {
+        const host::DemoInstallation inst = prepare(folder);
+        auto database = db::Database::open(inst.databasePath);
+        const host::Envio envio = host::EnviaDeclaracion(*database, ruc);
+        database->Close();
+        std::printf("Sent %s as sending %s. Control number: %s. Order number: %s-%s\n", qPrintable(ruc),
+                    qPrintable(envio.correl), qPrintable(envio.control), qPrintable(envio.orden),
+                    qPrintable(envio.ordenDigito));
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Velquor: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList args = argumentsOf(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in for the host integrator."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("Prepare the demo installation in <folder>, show the host window "
+                                                 "and start tarvin beside it."),
+                                  QStringLiteral("folder"));
+    const QCommandLineOption sendOption(QStringLiteral("send"),
+                                        QStringLiteral("Send the stored declaration of <RUC> (no window)."),
+                                        QStringLiteral("RUC"));
+    parser.addOption(demo);
+    parser.addOption(sendOption);
+    if (!parser.parse(args) || parser.isSet(help) || !parser.isSet(demo) || parser.value(demo).trimmed().isEmpty()) {
+        if (!parser.errorText().isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        return parser.isSet(help) ? 0 : 2;
+    }
+    const QString folder = QDir(parser.value(demo)).absolutePath();
+
+    if (parser.isSet(sendOption)) {
+        QCoreApplication app(argc, argv);
+        return send(folder, parser.value(sendOption).trimmed());
+    }
+
+    if (!host::hasXDisplay()) {
+        std::fputs(qPrintable(host::noDisplayMessage(args)), stderr);
+        return 3;
+    }
+    // Both windows must be X windows for the probe, a Wayland session included.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velquor"));
 
     host::DemoInstallation inst;
     try {
-        inst = host::DemoInstallation::build(folder);
+        inst = prepare(folder);
     } catch (const std::exception &e) {
         const QString text = QString::fromLocal8Bit(e.what());
         std::fprintf(stderr, "Velquor: %s\n", qPrintable(text));
@@ -47,18 +111,36 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The programs look for a visible top-level window of exactly this title.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Velquor"));
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Installation: %1\nSettings: %2\nDatabase: %3")
-                                     .arg(QDir::toNativeSeparators(inst.folder),
-                                          QDir::toNativeSeparators(inst.settingsPath),
-                                          QDir::toNativeSeparators(inst.databasePath))));
-    window.resize(480, 120);
+    host::VelquorWindow window(inst.folder, inst.settingsPath, inst.databasePath);
+    window.resize(560, 260);
+    // Beside tarvin's main window, which places itself in the top left corner.
+    window.move(670, 0);
     window.show();
 
-    // The launcher will start tarvin here, beside this window, once it exists.
+    host::Launcher launcher;
+    int status = 0;
+    QObject::connect(&launcher, &host::Launcher::tarvinEnded, &app, [&](int code) {
+        status = code;
+        window.close();
+        app.quit();
+    });
+    // tarvin checks for the host window as it starts: wait until the window is really there.
+    QDeadlineTimer deadline(10000);
+    QTimer wait;
+    QObject::connect(&wait, &QTimer::timeout, &app, [&] {
+        if (!ui::hostWindowExists(QStringLiteral("Velquor")) && !deadline.hasExpired())
+            return;
+        wait.stop();
+        if (!launcher.start(host::tarvinPath(), inst.folder)) {
+            std::fprintf(stderr, "Velquor: %s\n", qPrintable(launcher.error()));
+            QMessageBox::critical(&window, QStringLiteral("Velquor"), launcher.error());
+            status = 1;
+            app.quit();
+        }
+    });
+    wait.start(50);
 
-    return app.exec();
+    const int rc = app.exec();
+    launcher.stop();
+    return rc ? rc : status;
 }

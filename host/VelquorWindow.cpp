@@ -1,0 +1,93 @@
+#include "host/VelquorWindow.h"
+
+#include "host/Envio.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace host {
+
+VelquorWindow::VelquorWindow(const QString &folder, const QString &settingsPath, const QString &databasePath,
+                             QWidget *parent)
+    : QWidget(parent), m_databasePath(databasePath), m_declarations(new QComboBox), m_send(new QPushButton),
+      m_result(new QLabel)
+{
+    // The programs look for a visible top-level window of exactly this title.
+    setWindowTitle(QStringLiteral("Velquor"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *installation = new QGroupBox(QStringLiteral("Installation"));
+    auto *form = new QFormLayout(installation);
+    for (const auto &[label, path] : {std::pair{"Folder", folder}, {"Settings", settingsPath}, {"Database", databasePath}}) {
+        auto *value = new QLabel(QDir::toNativeSeparators(path));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(QString::fromLatin1(label) + QLatin1Char(':'), value);
+    }
+    layout->addWidget(installation);
+
+    auto *sending = new QGroupBox(QStringLiteral("Send a stored declaration to ZARFO"));
+    auto *row = new QHBoxLayout(sending);
+    m_send->setText(QStringLiteral("&Send"));
+    row->addWidget(m_declarations, 1);
+    row->addWidget(m_send);
+    layout->addWidget(sending);
+    m_result->setWordWrap(true);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_result);
+    layout->addStretch();
+
+    connect(m_send, &QPushButton::clicked, this, &VelquorWindow::sendChosen);
+    refresh();
+}
+
+void VelquorWindow::refresh()
+{
+    m_declarations->clear();
+    try {
+        auto database = db::Database::open(m_databasePath);
+        auto rs = database->OpenRecordset(
+            QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO FROM CAB AS A, CONT AS B "
+                           "WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 ORDER BY A.DOC_ID_D"),
+            db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext())
+            m_declarations->addItem(rs->field(0).toString() + QStringLiteral("  ") + rs->field(1).toString(),
+                                    QStringList{rs->field(0).toString(), rs->field(2).toString(), rs->field(3).toString()});
+        database->Close();
+    } catch (const std::exception &e) {
+        m_result->setText(QStringLiteral("The stored declarations cannot be read: %1").arg(QString::fromUtf8(e.what())));
+    }
+    m_send->setEnabled(m_declarations->count() > 0);
+}
+
+void VelquorWindow::sendChosen()
+{
+    const QStringList key = m_declarations->currentData().toStringList();
+    if (key.size() != 3)
+        return;
+    try {
+        auto database = db::Database::open(m_databasePath);
+        const Envio envio = EnviaDeclaracion(*database, key[0], key[1], key[2]);
+        database->Close();
+        m_result->setText(QStringLiteral("Sent %1 as sending %2.\nControl number: %3\nOrder number: %4-%5")
+                              .arg(key[0], envio.correl, envio.control, envio.orden, envio.ordenDigito));
+    } catch (const std::exception &e) {
+        m_result->setText(QStringLiteral("The declaration was not sent: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QString VelquorWindow::lastResult() const
+{
+    return m_result->text();
+}
+
+} // namespace host
