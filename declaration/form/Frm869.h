@@ -1,0 +1,337 @@
+#pragma once
+// The declaration form: one modal dialog over nested tabs, every value of the declaration in
+// one of its controls while it is open. Built in code (Frm869*.cpp in this folder).
+//
+// Neighbours. The form creates one object of each and holds it for its life; each holds a
+// reference to the form and reads and writes it only through the public members and accessors
+// below, never through widget internals:
+//   - declaracion::Almacen (declaration/store/Almacen.h): the Load event, CargaDeclaracion,
+//     MuestraCasilla, the lock of a sent declaration, Grabar, Validar and Salir;
+//   - declaracion::Motor (declaration/calc/Motor.h): the box change handling TxtValor_Change
+//     and the tax formulas (Calcular113, Calcular505_138y139);
+//   - declaracion::Reglas (declaration/validation/Reglas.h): ValidaContForm1, ValidaPeriodo, ValidaPer.
+// The form's members of the same names forward to them, so handlers read as the original's.
+//
+// Controls are public members named as the original's; arrays are maps indexed as the
+// original's (TxtValor[113], frame1[4], TxtAccion[10], OptRectifica->boton(1)).
+// Conventions every accessor keeps:
+//   - setting a text, a selection or a tick from code runs the control's handler, once, and
+//     only when the value really changes; clearing an option pair runs nothing;
+//   - a box's length limit is a typing rule only (CajaTexto::limite); no text set from code is cut;
+//   - "visible" is a control's own flag (isHidden(), isTabVisible()), true before the form shows;
+//   - opened = enabled with a white background; closed = disabled with the button-face background;
+//     locked = the enabled look, no input, key presses still reach the key handlers.
+
+#include "platform/ui/MaskedDateBox.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CajaTexto;
+class ComboBloqueable;
+class KRVFormaDePago;
+class OpcionPar;
+class OrigenDatos;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+
+namespace ui { class QueryGrid; }
+
+namespace declaracion {
+class Almacen;
+class Motor;
+class Reglas;
+} // namespace declaracion
+
+class Frm869 : public QDialog {
+    Q_OBJECT
+    // Set by the dialog opener (core::AbreDeclaracion) before the form is shown.
+    Q_PROPERTY(qint16 iAccion MEMBER iAccion)
+    Q_PROPERTY(QString sRuc MEMBER sRuc)
+    Q_PROPERTY(QString sRazon MEMBER sRazon)
+    Q_PROPERTY(bool bHistorico MEMBER bHistorico)
+    Q_PROPERTY(QString sCorrel MEMBER sCorrel)
+    Q_PROPERTY(QString sNumControl MEMBER sNumControl)
+
+public:
+    explicit Frm869(QWidget *parent = nullptr);
+    ~Frm869() override;
+
+    static QString caption() { return QStringLiteral("0971 Declaración Pago Anual Impuesto a la Renta e ITF"); }
+
+    // ---- Members ---------------------------------------------------------------------------
+    qint16 iAccion = 0;          // 0 new declaration, 1 stored or sent
+    QString sRuc;
+    QString sRazon;
+    bool bHistorico = false;     // a sent declaration
+    QString sCorrel;
+    QString sNumControl;
+    bool AlgunCambio = false;    // the dirty flag
+    bool bCargando = false;      // values are being loaded (never while the form is visible)
+    QString sDeclNueva;          // "S" / "N" for the declarant chosen for a new declaration
+    qint16 iTabActual = 0;       // the tab or sub-tab whose entry logic ran last
+    std::vector<qint16> ListaCasillas; // built by the Load from declaracion::TablaListaCasillas()
+    QString sCasilla113;         // box 113 as last loaded
+    // Answers "0" / "1" (empty when not stored).
+    QString sResp802, sResp803, sResp804, sResp805, sResp807, sResp808, sResp809, sResp810, sResp811,
+        sResp821, sResp860, sResp878, sResp880;
+
+    // ---- Neighbours --------------------------------------------------------------------------
+    declaracion::Almacen &almacen() { return *m_almacen; }
+    declaracion::Motor &motor() { return *m_motor; }
+    declaracion::Reglas &reglas() { return *m_reglas; }
+
+    // ---- Controls ----------------------------------------------------------------------------
+    // Tabs. SSTab1: 0 identification, 1 financial statements (SSTab3), 2 income tax, 3 credits,
+    // 4 debt, 5 complementary information (SSTab4), 6 additional information (SSTab5, never
+    // shown), 7 ITF. SSTab2 (on tab 0): 0 general data, 1 exoneration and agreements, 2 Amazon.
+    QTabWidget *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
+
+    // Amount boxes by box number: exactly the 214 boxes of ListaCasillas.
+    std::map<int, CajaTexto *> TxtValor;
+
+    // Frames. frame1: 1 assets page, 2 income tax, 3 credits, 4 debt, 6 liabilities page,
+    // 7 income statement, 8 partners.
+    std::map<int, QGroupBox *> frame1;
+    QGroupBox *Frame2, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame11, *Frame12, *Frame14, *Frame15,
+        *Frame17, *Frame18, *Frame19, *Frame20, *Frame21, *Frame22, *Frame25, *Frame26, *Frame27, *Frame28,
+        *Frame29, *Frame30, *Frame31, *Frame34, *Frame35, *Frame36, *fraPatrim, *fraNOrden, *FrameArrastre2004,
+        *fraActivosFijos;
+    QWidget *FraSoc00, *fraSoc01, *fraSoc02, *fraSoc03, *fraSoc04, *fraSoc05;
+
+    // Option pairs (index 0 / index 1).
+    OpcionPar *OptRectifica;     // "No" / "Si"
+    OpcionPar *OptITF;           // "No" / "Si"
+    OpcionPar *OptAgraria, *OptTipoCont, *OptIngAnual, *OptConvEstab, *OptUbicAmazonia, *OptLeyAmazonia,
+        *OptDomFiscal, *OptActEco; // "No" / "Si"
+    OpcionPar *OptDomiciliado;   // "No Domiciliado" / "Domiciliado"
+    OpcionPar *OptZona;          // "Zona 1" / "Zona 2"
+    OpcionPar *OptArrastre2004;  // "A" / "B"
+    QCheckBox *ChkRenta;         // "Renta 3ra. categoría"
+    QCheckBox *ChkITF;           // "ITF"
+
+    // Masked date boxes: MkePeriodo (box 200); MaskEdBox[1..5] birth dates (255-259),
+    // MaskEdBox[6..10] joining dates (270-274).
+    ui::MaskedDateBox *MkePeriodo;
+    std::map<int, ui::MaskedDateBox *> MaskEdBox;
+
+    // Text fields.
+    CajaTexto *TxtNumRuc, *TxtRazon, *TxtTelefono, *TxtBaseLegal, *TxtNumOrdenF3847, *TxtNumOrdenF3859,
+        *TxtActFijAmazonia, *TxtOfReg, *TxtFicha, *TxtFolio, *TxtAsiento, *TxtNombreN, *TxtNombreA,
+        *txtApellidoRL, *txtNombreRL, *TxtUbigeo, *TxtTotalPatGen, *TxtTotalSaldo, *TxtCasilla884,
+        *TxtArrastre2003, *txtTotalSujeto, *txtTotalNoSujeto;
+    std::map<int, CajaTexto *> TxtAccion;     // 10..14: partner names
+    std::map<int, CajaTexto *> TxtNumOrdenE;  // 0, 1: the order number of a sent declaration
+    std::map<int, CajaTexto *> txtPais;       // 0..4: partners' country names
+    CajaTexto *TxtAyuda, *TxtAyuda1;          // the two help lines
+
+    // Lists.
+    ComboBloqueable *CmbRuc, *CmbZona, *cboTipDocRepLegal;
+    ComboBloqueable *cboTipoSocio240, *cboTipoSocio241, *cboTipoSocio242, *cboTipoSocio243, *cboTipoSocio244;
+    ComboBloqueable *CmbTipDoc245, *CmbTipDoc246, *CmbTipDoc247, *CmbTipDoc248, *CmbTipDoc249;
+    ComboBloqueable *cboPais260, *cboPais261, *cboPais262, *cboPais263, *cboPais264;
+    // Row k (0..4) of the partners.
+    ComboBloqueable *cboTipoSocio(int k) const;
+    ComboBloqueable *CmbTipDoc(int k) const;
+    ComboBloqueable *cboPais(int k) const;
+
+    // Labels: Label1[9] the agrarian filing date's, Label1[15] the exoneration order number's;
+    // lblocul (hidden) holds the legal representative's document type chosen last.
+    std::map<int, QLabel *> Label1;
+    QLabel *lblocul;
+    // Labels the regime answers enable and disable.
+    QLabel *lblBaseLegal, *lblNumOrdenF3859, *lblLeyAmazonia, *lblUbicAmazonia, *lblDomFiscal, *lblZona;
+    std::map<int, QLabel *> lblConvenio;  // 0..3: the four agreement lines
+    std::map<int, QLabel *> lblRegistro;  // 0..3: the registry fields' labels
+    std::map<int, QLabel *> lblActivos;   // 0: the fixed assets' label, 1: its reminder
+
+    // Buttons.
+    QPushButton *CmdGrabar, *CmdValidar, *CmdCancelar, *CmdZona1;
+    QPushButton *cmdArchivo, *cmdDetalleBalance, *CmdEliminar, *CmdImportar; // trial balance
+    std::map<int, QPushButton *> cmdPerdida, cmdNoDomic, cmdVehiculos, cmdDistribucion;
+
+    QScrollBar *VScroll1, *VScroll2, *HScrollSocios;
+
+    // Grids and their data sources.
+    ui::QueryGrid *grdBalanceAPP, *grdDistribucion, *grdGastos, *grdVehiculos, *grdPerdidaTributaria;
+    OrigenDatos *dtaBalanceAPP, *dtaDistribucionUtilidades, *dtaNoDomiciliados, *dtaVehiculos,
+        *dtaPerdidaTributaria;
+
+    KRVFormaDePago *FormaDePagoKRV1;
+
+    // ---- Accessors -----------------------------------------------------------------------------
+    // Boxes by number. An unknown number is a programming error (std::out_of_range).
+    CajaTexto *box(int n) const;
+    QString boxText(int n) const;
+    // Runs the box's change handling when the text really changes.
+    void setBoxText(int n, const QString &text);
+    bool boxEnabled(int n) const;
+    void setBoxEnabled(int n, bool enabled);
+    bool boxLocked(int n) const;
+    void setBoxLocked(int n, bool locked);
+    int boxMaxLength(int n) const;            // 0: none
+    void setBoxMaxLength(int n, int length);
+    QColor boxBackColor(int n) const;
+    void setBoxBackColor(int n, const QColor &color);
+    bool boxVisible(int n) const;             // its own flag
+    void openBox(int n);
+    void closeBox(int n);
+    void focusBox(int n);
+
+    // Any field: opened, closed, and the test of both.
+    static void openField(QWidget *field);
+    static void closeField(QWidget *field);
+    static bool isOpened(const QWidget *field);
+    static QColor fieldBackColor(const QWidget *field);
+    static void setFieldBackColor(QWidget *field, const QColor &color);
+
+    // Tabs (tab controls SSTab1..SSTab5).
+    static int tabCurrent(const QTabWidget *tabs);
+    static void setTabCurrent(QTabWidget *tabs, int index);
+    static bool tabVisible(const QTabWidget *tabs, int index);
+    static void setTabVisible(QTabWidget *tabs, int index, bool visible);
+    static bool tabEnabled(const QTabWidget *tabs, int index);
+    static void setTabEnabled(QTabWidget *tabs, int index, bool enabled);
+
+    // Help context of a control (F1 opens the nearest one up from the focused control).
+    static int helpContext(const QWidget *control);
+    static void setHelpContext(QWidget *control, int context);
+
+    // Masked dates by their shown text ("__/__/____" when empty).
+    static QString dateText(const ui::MaskedDateBox *date);
+    static void setDateText(ui::MaskedDateBox *date, const QString &text);
+
+    // The payment control's texts.
+    QString tipoPago() const;
+    void setTipoPago(const QString &value);
+    QString banco() const;
+    void setBanco(const QString &value);
+    QString nroCheque() const;
+    void setNroCheque(const QString &value);
+    QString importe() const;
+    void setImporte(const QString &value);
+
+    // Opens a dialog through core::AbreFormulario, then runs the activation of the form
+    // (Form_Activate), as the return from every dialog opened from this form does.
+    QVariant abreFormulario(const QString &nombre, const QString &sCasilla481, const QString &sCasilla483,
+                            const QVariantList &parametros = {});
+    // Shows a dialog of this form modally (ui::showModal), then runs the activation.
+    int muestraDialogo(QDialog *dialogo);
+
+    // ---- Form events (shell) -------------------------------------------------------------------
+    void Form_Activate();
+    void Form_Click();
+    void Form_MouseMove();       // the default help lines; also frame1(n) and Frame17
+    void Form_Unload();
+    void SSTab1_GotFocus();      // tab entry
+    void SSTab2_GotFocus();
+    void SSTab3_GotFocus();
+    void SSTab4_GotFocus();
+    void SSTab4_Click();
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void HScrollSocios_Change();
+    // Binds a grid's data source to a query (the SQL text is kept in core::gsSQL).
+    void EnlazaGrilla(OrigenDatos *origen, const QString &sql);
+    void CargaNoDomiciliados();
+
+    // ---- Declarant -----------------------------------------------------------------------------
+    void CargaComboRuc();
+    void CargaComboZona();
+    void CmbRuc_Click();
+    void TxtRazon_Change();
+    void TxtUbigeo_Change();
+    // The identification step of the Load (declarant part).
+    void pCargaIdent(qint16 accion);
+
+    // ---- Amount boxes --------------------------------------------------------------------------
+    void TxtValor_GotFocus(int Index);
+    void TxtValor_LostFocus(int Index);
+    // KeyAscii in and out; 0 discards the key.
+    void TxtValor_KeyPress(int Index, int &KeyAscii);
+    void TxtValor_Change(int Index);   // the engine's change handling
+    void TxtValor_MouseMove(int Index);
+    bool ConfirmaAjuste(int N);
+    void pTemCasillas(int Index, int indexSgt);
+
+    // ---- Forwarded to the neighbours -----------------------------------------------------------
+    bool ValidaContForm1();
+    bool ValidaPeriodo();
+    bool ValidaPer(ui::MaskedDateBox *MkePer);
+    void Calcular113();
+    void Calcular505_138y139();
+    bool CargaDeclaracion();
+    void MuestraCasilla(const QString &casilla, const QString &valor);
+    void CmdGrabar_Click();
+    void CmdValidar_Click();
+    void CmdCancelar_Click();
+
+    // The Load event has run.
+    bool cargado() const { return m_cargado; }
+
+public slots:
+    void setVisible(bool visible) override;
+    // Esc does nothing: the form closes only through its buttons (done, after Form_Unload).
+    void reject() override;
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Building (Frm869Construye*.cpp).
+    void construye();
+    QWidget *construyeIdentificacion();
+    QWidget *construyeDatosGenerales();
+    QWidget *construyeExoneracion();
+    QWidget *construyeAmazonia();
+    QWidget *construyeEstadosFinancieros();
+    QWidget *construyeActivo();
+    QWidget *construyePasivo();
+    QWidget *construyeGanancias();
+    QWidget *construyeBalanceComprobacion();
+    QWidget *construyeRenta();
+    QWidget *construyeCreditos();
+    QWidget *construyeDeuda();
+    QWidget *construyeComplementaria();
+    QWidget *construyeInfoGeneral();
+    QWidget *construyeSocios();
+    QWidget *construyeITF();
+    QWidget *construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
+                                   const QStringList &captions);
+    CajaTexto *nuevaCasilla(int n, QWidget *parent);
+    void conectaCasillas();
+    void atributosIniciales();
+    void conectaPestanas();
+    void ejecutaEntrada(QTabWidget *tabs);
+    void encolaEntrada(QTabWidget *tabs);
+    QTabWidget *pestanasDeBarra(const QObject *barra) const;
+    bool filtroCasillas(QObject *watched, QEvent *event);
+    QString rucDeclarante() const;
+    QString sqlNoDomiciliados() const;
+    void lineasAyuda(const QColor &color, const QString &primera, const QString *segunda);
+    void ayudaPorDefecto();
+    void lanzaAsistente(int Index);
+    int longitudTipoDoc(int casilla) const;
+    void limitesDocumentos(bool minimoOcho, int casilla);
+
+    std::unique_ptr<declaracion::Almacen> m_almacen;
+    std::unique_ptr<declaracion::Motor> m_motor;
+    std::unique_ptr<declaracion::Reglas> m_reglas;
+    bool m_cargado = false;
+    bool m_entradaPendiente[5] = {};
+    int m_profundidadEntrada = 0;
+};

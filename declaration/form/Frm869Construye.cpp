@@ -1,0 +1,475 @@
+// Building the declaration form: the frame of tabs, the identification pages and the buttons.
+// The box pages are built in Frm869ConstruyeCasillas.cpp. Controls are created parent first,
+// in tab order, so that the focus chain follows the order of creation.
+
+#include "declaration/form/Frm869.h"
+
+#include "core/data/Globales.h"
+#include "declaration/form/CajaTexto.h"
+#include "declaration/form/ComboBloqueable.h"
+#include "declaration/form/OpcionPar.h"
+#include "declaration/form/OrigenDatos.h"
+#include "platform/components/KRVFormaDePago.h"
+#include "platform/ui/BackColor.h"
+#include "platform/ui/Help.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabWidget>
+#include "platform/ui/QueryGrid.h"
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox *marco(const QString &titulo, QWidget *parent)
+{
+    auto *g = new QGroupBox(titulo, parent);
+    g->setMouseTracking(true);
+    return g;
+}
+
+QLabel *etiqueta(const QString &texto, QWidget *parent)
+{
+    auto *l = new QLabel(texto, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+CajaTexto *campo(QWidget *parent, const char *nombre, int limite)
+{
+    auto *c = new CajaTexto(parent);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setLimite(limite);
+    c->setMouseTracking(true);
+    return c;
+}
+
+ComboBloqueable *lista(QWidget *parent, const char *nombre)
+{
+    auto *c = new ComboBloqueable(parent);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
+}
+
+QPushButton *boton(const QString &texto, QWidget *parent)
+{
+    auto *b = new QPushButton(texto, parent);
+    // Enter belongs to the key handlers: no button takes it by having the focus.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+// The two buttons of a pair in a row, "Si" (index 1) first as on the original's form.
+QHBoxLayout *filaOpciones(OpcionPar *par, int primero = 1)
+{
+    auto *fila = new QHBoxLayout;
+    fila->addWidget(par->boton(primero));
+    fila->addWidget(par->boton(1 - primero));
+    fila->addStretch();
+    return fila;
+}
+
+} // namespace
+
+void Frm869::construye()
+{
+    setModal(true);
+    setMouseTracking(true);
+    setHelpContext(this, 1037);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(4, 4, 4, 4);
+    principal->setSpacing(2);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    principal->addWidget(SSTab1, 1);
+
+    // Pages are added as they are built, so each page's controls follow in the focus chain.
+    SSTab1->addTab(construyeIdentificacion(), QStringLiteral("&Identificac."));
+    SSTab1->addTab(construyeEstadosFinancieros(), QStringLiteral("  Estados  &Financieros"));
+    SSTab1->addTab(construyeRenta(), QStringLiteral(" Impuest&o a  la  Renta"));
+    SSTab1->addTab(construyeCreditos(), QStringLiteral("Créd. contra Imp. &Renta"));
+    SSTab1->addTab(construyeDeuda(), QStringLiteral("Determinac. de la De&uda"));
+    SSTab1->addTab(construyeComplementaria(), QStringLiteral("Información C&omplement."));
+    SSTab5 = new QTabWidget(SSTab1);
+    SSTab5->setObjectName(QStringLiteral("SSTab5"));
+    SSTab1->addTab(SSTab5, QStringLiteral("Información Adicional"));
+    SSTab1->addTab(construyeITF(), QStringLiteral("Imp. Transac. Financieras"));
+
+    TxtAyuda = campo(this, "TxtAyuda", 0);
+    TxtAyuda1 = campo(this, "TxtAyuda1", 0);
+    for (CajaTexto *ayuda : {TxtAyuda, TxtAyuda1}) {
+        ayuda->setReadOnly(true);
+        ayuda->setFocusPolicy(Qt::NoFocus);
+        ayuda->setFrame(false);
+        principal->addWidget(ayuda);
+    }
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    CmdGrabar = boton(QStringLiteral("&Grabar"), this);
+    CmdValidar = boton(QStringLiteral("&Validar"), this);
+    CmdCancelar = boton(QStringLiteral("&Salir"), this);
+    CmdGrabar->setObjectName(QStringLiteral("CmdGrabar"));
+    CmdValidar->setObjectName(QStringLiteral("CmdValidar"));
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    botones->addWidget(CmdGrabar);
+    botones->addWidget(CmdValidar);
+    botones->addWidget(CmdCancelar);
+    principal->addLayout(botones);
+
+    setHelpContext(SSTab1, 1037);
+    setHelpContext(SSTab2, 1037);
+    setHelpContext(SSTab3, 1032);
+    setHelpContext(SSTab4, 1038);
+
+    auto *ayuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ayuda->setContext(Qt::WindowShortcut);
+    connect(ayuda, &QShortcut::activated, this, [this] {
+        for (QWidget *w = focusWidget() ? focusWidget() : this; w; w = w->parentWidget()) {
+            if (helpContext(w) != 0) {
+                ui::showHelp(helpContext(w));
+                return;
+            }
+            if (w == this)
+                return;
+        }
+    });
+
+    atributosIniciales();
+    conectaCasillas();
+    conectaPestanas();
+}
+
+// ---- Identification (SSTab1 tab 0) -----------------------------------------------------------
+
+QWidget *Frm869::construyeIdentificacion()
+{
+    SSTab2 = new QTabWidget(SSTab1);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    SSTab2->addTab(construyeDatosGenerales(), QStringLiteral("&Datos generales"));
+    SSTab2->addTab(construyeExoneracion(), QStringLiteral("E&xoneración, convenios, otros"));
+    SSTab2->addTab(construyeAmazonia(), QStringLiteral("Régimen de la &Amazonía y Frontera"));
+    return SSTab2;
+}
+
+QWidget *Frm869::construyeDatosGenerales()
+{
+    auto *pagina = new QWidget(SSTab2);
+    pagina->setMouseTracking(true);
+    auto *v = new QVBoxLayout(pagina);
+
+    Frame11 = marco(QStringLiteral("Datos básicos del contribuyente"), pagina);
+    {
+        auto *g = new QGridLayout(Frame11);
+        g->addWidget(etiqueta(QStringLiteral("RUC :"), Frame11), 0, 0);
+        CmbRuc = lista(Frame11, "CmbRuc");
+        TxtNumRuc = campo(Frame11, "TxtNumRuc", 11);
+        TxtRazon = campo(Frame11, "TxtRazon", 0);
+        auto *ruc = new QHBoxLayout;
+        ruc->addWidget(CmbRuc);
+        ruc->addWidget(TxtNumRuc);
+        g->addLayout(ruc, 0, 1);
+        g->addWidget(etiqueta(QStringLiteral("Razón Social :"), Frame11), 0, 2);
+        g->addWidget(TxtRazon, 0, 3);
+        g->addWidget(etiqueta(QStringLiteral("Teléfono :"), Frame11), 1, 0);
+        TxtTelefono = campo(Frame11, "TxtTelefono", 8);
+        g->addWidget(TxtTelefono, 1, 1);
+        g->setColumnStretch(3, 1);
+    }
+    v->addWidget(Frame11);
+
+    Frame17 = marco(QStringLiteral("Rectificatoria"), pagina);
+    {
+        auto *g = new QVBoxLayout(Frame17);
+        g->addWidget(etiqueta(QStringLiteral("¿La presente declaración rectifica o sustituye a otra?"), Frame17));
+        OptRectifica = new OpcionPar(Frame17, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptRectifica));
+        g->addWidget(etiqueta(QStringLiteral("Ingrese el concepto que rectifica:"), Frame17));
+        ChkRenta = new QCheckBox(QStringLiteral("Renta 3ra. categoría"), Frame17);
+        ChkITF = new QCheckBox(QStringLiteral("ITF"), Frame17);
+        auto *chk = new QHBoxLayout;
+        chk->addWidget(ChkRenta);
+        chk->addWidget(ChkITF);
+        chk->addStretch();
+        g->addLayout(chk);
+    }
+
+    Frame27 = marco(QStringLiteral("ITF por regularizar -  Inc. g) Articulo 9 Ley Nro. 28194"), pagina);
+    {
+        auto *g = new QVBoxLayout(Frame27);
+        g->addWidget(etiqueta(QStringLiteral("¿ Ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar "
+                                             "dinero en efectivo o Medios de Pago ?"),
+                              Frame27));
+        OptITF = new OpcionPar(Frame27, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptITF));
+    }
+    auto *fila = new QHBoxLayout;
+    fila->addWidget(Frame17, 1);
+    fila->addWidget(Frame27, 1);
+    v->addLayout(fila);
+
+    fraNOrden = marco(QStringLiteral("Número de orden"), pagina);
+    {
+        auto *h = new QHBoxLayout(fraNOrden);
+        h->addWidget(etiqueta(QStringLiteral("004"), fraNOrden));
+        TxtNumOrdenE[0] = campo(fraNOrden, "TxtNumOrdenE_0", 8);
+        h->addWidget(TxtNumOrdenE[0]);
+        h->addWidget(etiqueta(QStringLiteral("-"), fraNOrden));
+        TxtNumOrdenE[1] = campo(fraNOrden, "TxtNumOrdenE_1", 2);
+        h->addWidget(TxtNumOrdenE[1]);
+        h->addStretch();
+    }
+    v->addWidget(fraNOrden);
+
+    fraPatrim = marco(QStringLiteral("Información Adicional"), pagina);
+    {
+        auto *g = new QGridLayout(fraPatrim);
+        int i = 0;
+        for (int n = 840; n <= 853; ++n, ++i) {
+            g->addWidget(etiqueta(QString::number(n), fraPatrim), i / 7, (i % 7) * 2);
+            g->addWidget(nuevaCasilla(n, fraPatrim), i / 7, (i % 7) * 2 + 1);
+        }
+        g->addWidget(etiqueta(QStringLiteral("Total :"), fraPatrim), 2, 0);
+        TxtTotalPatGen = campo(fraPatrim, "TxtTotalPatGen", 0);
+        TxtTotalPatGen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(TxtTotalPatGen, 2, 1);
+    }
+    v->addWidget(fraPatrim);
+    v->addStretch();
+    return pagina;
+}
+
+QWidget *Frm869::construyeExoneracion()
+{
+    auto *pagina = new QWidget(SSTab2);
+    pagina->setMouseTracking(true);
+    auto *v = new QVBoxLayout(pagina);
+
+    Frame8 = marco(QStringLiteral("Condición de domicilio"), pagina);
+    {
+        auto *g = new QHBoxLayout(Frame8);
+        OptDomiciliado = new OpcionPar(Frame8, QStringLiteral("No Domiciliado"), QStringLiteral("Domiciliado"));
+        g->addLayout(filaOpciones(OptDomiciliado));
+    }
+    Frame12 = marco(QStringLiteral("Exoneración"), pagina);
+    {
+        auto *g = new QGridLayout(Frame12);
+        g->addWidget(etiqueta(QStringLiteral("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
+                              Frame12),
+                     0, 0, 1, 2);
+        OptTipoCont = new OpcionPar(Frame12, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptTipoCont), 1, 0, 1, 2);
+        lblBaseLegal = etiqueta(QStringLiteral("Base Legal :"), Frame12);
+        g->addWidget(lblBaseLegal, 2, 0);
+        TxtBaseLegal = campo(Frame12, "TxtBaseLegal", 15);
+        g->addWidget(TxtBaseLegal, 2, 1);
+        Label1[15] = etiqueta(QStringLiteral("Número de orden del formulario con el que comunicó la Exoneración :"), Frame12);
+        g->addWidget(Label1[15], 3, 0);
+        TxtNumOrdenF3847 = campo(Frame12, "TxtNumOrdenF3847", 8);
+        g->addWidget(TxtNumOrdenF3847, 3, 1);
+    }
+    Frame14 = marco(QStringLiteral("Convenio de Estabilidad"), pagina);
+    {
+        auto *g = new QGridLayout(Frame14);
+        g->addWidget(etiqueta(QStringLiteral("¿Ha suscrito alguno de los siguientes convenios?"), Frame14), 0, 0, 1, 2);
+        const char *const convenios[] = {"Convenio de estabilidad jurídica", "Convenio de estabilidad tributaria",
+                                         "Contrato de licencia o de servicios", "Convenio con el Estado"};
+        int fila = 1;
+        for (const char *c : convenios) {
+            lblConvenio[fila - 1] = etiqueta(QString::fromUtf8(c), Frame14);
+            g->addWidget(lblConvenio[fila - 1], fila, 0, 1, 2);
+            ++fila;
+        }
+        OptConvEstab = new OpcionPar(Frame14, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptConvEstab), fila++, 0, 1, 2);
+        lblNumOrdenF3859 = etiqueta(QStringLiteral("Número de orden del formulario con el que comunica el Convenio :"), Frame14);
+        g->addWidget(lblNumOrdenF3859, fila, 0);
+        TxtNumOrdenF3859 = campo(Frame14, "TxtNumOrdenF3859", 8);
+        g->addWidget(TxtNumOrdenF3859, fila, 1);
+    }
+    Frame15 = marco(QStringLiteral("Promoción del Sector Agrario"), pagina);
+    {
+        auto *g = new QGridLayout(Frame15);
+        g->addWidget(etiqueta(QStringLiteral("¿Está acogido a la Ley Nro. 27360 - Ley que aprueba las normas de "
+                                             "promoción del Sector Agrario?"),
+                              Frame15),
+                     0, 0, 1, 2);
+        OptAgraria = new OpcionPar(Frame15, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptAgraria), 1, 0, 1, 2);
+        Label1[9] = etiqueta(
+            QStringLiteral("Registre la fecha de presentación del formulario de acogimiento (dd/mm/aaaa) :"), Frame15);
+        g->addWidget(Label1[9], 2, 0);
+        MkePeriodo = new ui::MaskedDateBox(Frame15);
+        MkePeriodo->setObjectName(QStringLiteral("MkePeriodo"));
+        g->addWidget(MkePeriodo, 2, 1);
+    }
+    Frame4 = marco(QStringLiteral("Balance de Comprobación"), pagina);
+    {
+        auto *g = new QVBoxLayout(Frame4);
+        g->addWidget(etiqueta(QStringLiteral("¿Es Principal Contribuyente al 31/12/2004 con ingresos gravados de 500 UIT "
+                                             "ó más y obligado a declarar Balance de Comprobación según Resolución de "
+                                             "Superintendencia que aprueba el presente formulario?"),
+                              Frame4));
+        OptActEco = new OpcionPar(Frame4, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptActEco));
+    }
+    auto *izquierda = new QVBoxLayout;
+    izquierda->addWidget(Frame8);
+    izquierda->addWidget(Frame12);
+    izquierda->addWidget(Frame14);
+    auto *derecha = new QVBoxLayout;
+    derecha->addWidget(Frame15);
+    derecha->addWidget(Frame4);
+    derecha->addStretch();
+    auto *h = new QHBoxLayout;
+    h->addLayout(izquierda, 1);
+    h->addLayout(derecha, 1);
+    v->addLayout(h);
+    v->addStretch();
+    return pagina;
+}
+
+QWidget *Frm869::construyeAmazonia()
+{
+    auto *pagina = new QWidget(SSTab2);
+    pagina->setMouseTracking(true);
+    auto *v = new QVBoxLayout(pagina);
+
+    Frame19 = marco(QStringLiteral("Acogimiento a la Ley de la Amazonía"), pagina);
+    {
+        auto *g = new QVBoxLayout(Frame19);
+        lblLeyAmazonia = etiqueta(QStringLiteral("¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, "
+                                             "turismo, o actividades manufactureras vinculadas al procesamiento, "
+                                             "transformación y comercialización de productos primarios provenientes de "
+                                             "estas actividades, o a la transformación o extracción forestal?"),
+                              Frame19);
+        g->addWidget(lblLeyAmazonia);
+        OptLeyAmazonia = new OpcionPar(Frame19, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptLeyAmazonia));
+    }
+    Frame21 = marco(QStringLiteral("Contribuyentes ubicados en la Amazonía"), pagina);
+    {
+        auto *g = new QVBoxLayout(Frame21);
+        lblUbicAmazonia = etiqueta(QStringLiteral("¿Se dedica a la actividad de comercio y ha reinvertido no menos del 30% de "
+                                             "su renta neta en obras de infraestructura y/o adquisición de bienes de "
+                                             "capital orientadas a incrementar el nivel de producción?"),
+                              Frame21);
+        g->addWidget(lblUbicAmazonia);
+        OptUbicAmazonia = new OpcionPar(Frame21, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptUbicAmazonia));
+    }
+    auto *h = new QHBoxLayout;
+    h->addWidget(Frame19, 1);
+    h->addWidget(Frame21, 1);
+    v->addLayout(h);
+
+    Frame20 = marco(QStringLiteral("Régimen de Amazonía"), pagina);
+    auto *r = new QGridLayout(Frame20);
+    Frame28 = marco(QStringLiteral("Domicilio Fiscal"), Frame20);
+    {
+        auto *g = new QGridLayout(Frame28);
+        lblDomFiscal = etiqueta(QStringLiteral("¿Su domicilio fiscal se encuentra ubicado en la Amazonía y coincide con "
+                                             "el lugar donde tiene su administración y contabilidad?"),
+                              Frame28);
+        g->addWidget(lblDomFiscal, 0, 0, 1, 3);
+        OptDomFiscal = new OpcionPar(Frame28, QStringLiteral("No"), QStringLiteral("Si"));
+        g->addLayout(filaOpciones(OptDomFiscal), 1, 0, 1, 3);
+        lblZona = etiqueta(QStringLiteral("Señale la Zona a la que corresponde la ubicación de su domicilio"), Frame28);
+        g->addWidget(lblZona, 2, 0, 1, 3);
+        OptZona = new OpcionPar(Frame28, QStringLiteral("Zona 1"), QStringLiteral("Zona 2"));
+        g->addLayout(filaOpciones(OptZona, 0), 3, 0);
+        Frame29 = marco(QString(), Frame28);
+        auto *u = new QHBoxLayout(Frame29);
+        TxtUbigeo = campo(Frame29, "TxtUbigeo", 0);
+        TxtUbigeo->setReadOnly(true);
+        u->addWidget(TxtUbigeo);
+        g->addWidget(Frame29, 3, 1);
+        CmdZona1 = boton(QStringLiteral("Ubigeo"), Frame28);
+        CmdZona1->setObjectName(QStringLiteral("CmdZona1"));
+        g->addWidget(CmdZona1, 3, 2);
+    }
+    r->addWidget(Frame28, 0, 0, 2, 1);
+    Frame22 = marco(QStringLiteral("Registros Públicos"), Frame20);
+    {
+        auto *g = new QGridLayout(Frame22);
+        const char *const titulos[] = {"Oficina Registral", "Tomo o Ficha", "Folio", "Asiento"};
+        CajaTexto **campos[] = {&TxtOfReg, &TxtFicha, &TxtFolio, &TxtAsiento};
+        const char *const nombres[] = {"TxtOfReg", "TxtFicha", "TxtFolio", "TxtAsiento"};
+        for (int i = 0; i < 4; ++i) {
+            lblRegistro[i] = etiqueta(QString::fromUtf8(titulos[i]), Frame22);
+            g->addWidget(lblRegistro[i], i, 0);
+            *campos[i] = campo(Frame22, nombres[i], 15);
+            g->addWidget(*campos[i], i, 1);
+        }
+    }
+    r->addWidget(Frame22, 0, 1);
+    fraActivosFijos = marco(QStringLiteral("Activos Fijos"), Frame20);
+    {
+        auto *g = new QGridLayout(fraActivosFijos);
+        lblActivos[0] = etiqueta(QStringLiteral("Monto de activos fijos al 31/12/2004 ubicados en la Amazonía :"),
+                              fraActivosFijos);
+        g->addWidget(lblActivos[0], 0, 0);
+        TxtActFijAmazonia = campo(fraActivosFijos, "TxtActFijAmazonia", 12);
+        TxtActFijAmazonia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(TxtActFijAmazonia, 0, 1);
+        lblActivos[1] = etiqueta(QStringLiteral("Recuerde que en la amazonía debe encontrarse como minimo el 70% de sus "
+                                             "activos fijos. Dentro de este porcentaje, debe encontrarse la totalidad de "
+                                             "los medios de producción"),
+                              fraActivosFijos);
+        g->addWidget(lblActivos[1], 1, 0, 1, 2);
+    }
+    r->addWidget(fraActivosFijos, 1, 1);
+    v->addWidget(Frame20);
+    v->addStretch();
+    return pagina;
+}
+
+// ---- ITF (SSTab1 tab 7) ------------------------------------------------------------------------
+
+QWidget *Frm869::construyeITF()
+{
+    Frame18 = marco(QString(), SSTab1);
+    auto *v = new QVBoxLayout(Frame18);
+    Frame30 = marco(QStringLiteral("Impuesto a las Transacciones Financieras"), Frame18);
+    auto *g = new QGridLayout(Frame30);
+    for (int n = 155; n <= 160; ++n) {
+        g->addWidget(etiqueta(QString::number(n), Frame30), n - 155, 0);
+        g->addWidget(nuevaCasilla(n, Frame30), n - 155, 1);
+    }
+    v->addWidget(Frame30);
+    v->addStretch();
+    return Frame18;
+}
+
+// ---- Detail lists ----------------------------------------------------------------------------
+
+QWidget *Frm869::construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
+                                       const QStringList &captions)
+{
+    auto *pagina = new QWidget(SSTab4);
+    auto *v = new QVBoxLayout(pagina);
+    grilla = new ui::QueryGrid(pagina);
+    grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(grilla, 1);
+    auto *h = new QHBoxLayout;
+    for (int i = 0; i < captions.size(); ++i) {
+        botones[i] = boton(captions.at(i), pagina);
+        h->addWidget(botones[i]);
+    }
+    h->addStretch();
+    v->addLayout(h);
+    return pagina;
+}

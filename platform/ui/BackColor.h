@@ -1,0 +1,34 @@
+#pragma once
+// The background of an input box, as the original's BackColor: one colour whether the box
+// is enabled, disabled or in an inactive window.
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+inline QColor backColor(const QWidget *box)
+{
+    return box->palette().color(QPalette::Active, QPalette::Base);
+}
+
+inline void setBackColor(QWidget *box, const QColor &color)
+{
+    QPalette p = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, color);
+    box->setPalette(p);
+}
+
+// The system colours the original names: button face (&H8000000F) and scroll bar (&H80000000).
+inline QColor buttonFaceColor()
+{
+    return QPalette().color(QPalette::Active, QPalette::Button);
+}
+inline QColor scrollBarColor()
+{
+    return QPalette().color(QPalette::Active, QPalette::Midlight);
+}
+
+} // namespace ui

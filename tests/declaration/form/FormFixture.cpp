@@ -1,0 +1,112 @@
+#include "tests/declaration/form/FormFixture.h"
+
+#include "core/data/CNumero.h"
+#include "declaration/form/RegistroDeclaracion.h"
+#include "platform/db/Recordset.h"
+
+#include <QApplication>
+#include <QTest>
+
+void FormFixture::SetUp()
+{
+    TestInstallation::SetUp();
+    if (HasFatalFailure())
+        return;
+    core::gdbDatos = database();
+    core::goUtil = std::make_unique<Utilitarios>(core::Mensaje);
+    core::gsUsuario = host::kDemoUser;
+    core::gsPeriodo = QStringLiteral("2004");
+    core::gsFormulario = QStringLiteral("0971");
+    core::gsRutaBD = databasePath();
+    core::gsUbigeo.clear();
+    core::gsTasaRenta.clear();
+    ui::setResponder([this](const ui::MessageRecord &m) {
+        mensajes.push_back(m);
+        if (respuestas.empty())
+            return int(ui::vbOK);
+        const int r = respuestas.front();
+        respuestas.pop_front();
+        return r;
+    });
+    core::setFuncionMensaje(ui::MsgBox);
+    ui::setHelpHandler([this](int contexto) { ayudas.push_back(contexto); });
+    declaracion::RegistraFormulariosDeclaracion();
+}
+
+void FormFixture::TearDown()
+{
+    ui::setModalInterceptor({});
+    ui::setResponder({});
+    ui::setHelpHandler({});
+    core::setFuncionMensaje({});
+    core::BorraRegistroFormularios();
+    core::gdbDatos.reset();
+    core::goUtil.reset();
+    TestInstallation::TearDown();
+}
+
+void FormFixture::abre(qint16 iAccion, const QVariantList &parametros, const std::function<void(Frm869 &)> &mientras)
+{
+    bool mostrado = false;
+    ui::setModalInterceptor([&](QDialog *d) {
+        auto *frm = qobject_cast<Frm869 *>(d);
+        if (!frm)
+            return dialogo ? dialogo(d) : int(QDialog::Rejected);
+        mostrado = true;
+        frm->show();
+        QApplication::setActiveWindow(frm);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frm));
+        QApplication::processEvents();
+        mientras(*frm);
+        frm->hide();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(core::AbreDeclaracion(iAccion, parametros));
+    ASSERT_TRUE(mostrado);
+}
+
+void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl)
+{
+    const bool enviada = !correl.isEmpty();
+    auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HDET") : QStringLiteral("SELECT * FROM DET"),
+                                        db::dbOpenDynaset);
+    rs->AddNew();
+    rs->setField(QStringLiteral("DOC_ID_D"), ruc);
+    rs->setField(QStringLiteral("TIP_DOC_D"), 6);
+    rs->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
+    rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
+    if (enviada) {
+        rs->setField(QStringLiteral("CORREL"), correl);
+        rs->setField(QStringLiteral("ESTADO"), 0);
+    }
+    rs->setField(QStringLiteral("CASILLA"), casilla);
+    rs->setField(QStringLiteral("I_VALOR"), valor);
+    rs->setField(QStringLiteral("IDCASILLA"), QStringLiteral("01"));
+    rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, enviada ? core::ColumnasCNumero::HDET
+                                                                              : core::ColumnasCNumero::DET));
+    rs->Update();
+    rs->Close();
+}
+
+void FormFixture::grabaCabecera(const QString &ruc, const QString &correl)
+{
+    const bool enviada = !correl.isEmpty();
+    auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HCAB") : QStringLiteral("SELECT * FROM CAB"),
+                                        db::dbOpenDynaset);
+    rs->AddNew();
+    rs->setField(QStringLiteral("DOC_ID_D"), ruc);
+    rs->setField(QStringLiteral("TIP_DOC_D"), 6);
+    rs->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
+    rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
+    if (enviada) {
+        rs->setField(QStringLiteral("CORREL"), correl);
+        rs->setField(QStringLiteral("CONTROL"), QStringLiteral("12345678"));
+    }
+    rs->setField(QStringLiteral("FEC_PRO"), QStringLiteral("01/03/2005"));
+    rs->setField(QStringLiteral("CHEQUE"), QStringLiteral("0"));
+    rs->setField(QStringLiteral("EFECTIVO"), QStringLiteral("0"));
+    rs->setField(QStringLiteral("ESTADO"), 0);
+    rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, core::ColumnasCNumero::CAB));
+    rs->Update();
+    rs->Close();
+}
