@@ -535,10 +535,11 @@ void Frm869::atributosIniciales()
     for (int n : {211, 212, 226, 250, 251, 252, 253, 254})
         box(n)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // The fields the answers open start closed.
-    for (QWidget *w : {static_cast<QWidget *>(TxtBaseLegal), static_cast<QWidget *>(TxtNumOrdenF3847),
-                       static_cast<QWidget *>(TxtNumOrdenF3859)})
+    // The fields the answers open start closed, their labels disabled.
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtBaseLegal, TxtNumOrdenF3847, TxtNumOrdenF3859, MkePeriodo})
         closeField(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblBaseLegal, Label1[15], lblNumOrdenF3859, Label1[9]})
+        w->setEnabled(false);
     TxtNumRuc->setEnabled(true);
     TxtRazon->setEnabled(false);
     ChkRenta->setEnabled(false);

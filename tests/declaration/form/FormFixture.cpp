@@ -1,6 +1,9 @@
 #include "tests/declaration/form/FormFixture.h"
 
 #include "core/data/CNumero.h"
+#include "core/ui/MDIFrm.h"
+#include "declaration/form/ComboBloqueable.h"
+#include "platform/components/KRVStatBar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "platform/db/Recordset.h"
 
@@ -31,6 +34,8 @@ void FormFixture::SetUp()
     core::setFuncionMensaje(ui::MsgBox);
     ui::setHelpHandler([this](int contexto) { ayudas.push_back(contexto); });
     declaracion::RegistraFormulariosDeclaracion();
+    m_principal = std::make_unique<core::MDIFrm>();
+    m_principal->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void FormFixture::TearDown()
@@ -40,6 +45,7 @@ void FormFixture::TearDown()
     ui::setHelpHandler({});
     core::setFuncionMensaje({});
     core::BorraRegistroFormularios();
+    m_principal.reset();
     core::gdbDatos.reset();
     core::goUtil.reset();
     TestInstallation::TearDown();
@@ -88,7 +94,7 @@ void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const
     rs->Close();
 }
 
-void FormFixture::grabaCabecera(const QString &ruc, const QString &correl)
+void FormFixture::grabaCabecera(const QString &ruc, const QString &correl, const QString &periodo)
 {
     const bool enviada = !correl.isEmpty();
     auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HCAB") : QStringLiteral("SELECT * FROM CAB"),
@@ -96,7 +102,7 @@ void FormFixture::grabaCabecera(const QString &ruc, const QString &correl)
     rs->AddNew();
     rs->setField(QStringLiteral("DOC_ID_D"), ruc);
     rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
+    rs->setField(QStringLiteral("PERIODO"), periodo);
     rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
     if (enviada) {
         rs->setField(QStringLiteral("CORREL"), correl);
@@ -109,4 +115,25 @@ void FormFixture::grabaCabecera(const QString &ruc, const QString &correl)
     rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, core::ColumnasCNumero::CAB));
     rs->Update();
     rs->Close();
+}
+
+void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
+{
+    for (int i = 0; i < f.CmbRuc->count(); ++i) {
+        if (f.CmbRuc->itemText(i).startsWith(ruc)) {
+            f.CmbRuc->setCurrentIndex(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "declarant not listed: " << ruc.toStdString();
+}
+
+QString FormFixture::barraRuc() const
+{
+    return static_cast<core::MDIFrm *>(m_principal.get())->BarradeEstadoKRV1()->numdoc();
+}
+
+QString FormFixture::barraNombre() const
+{
+    return static_cast<core::MDIFrm *>(m_principal.get())->BarradeEstadoKRV1()->razonsocial();
 }

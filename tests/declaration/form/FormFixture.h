@@ -14,6 +14,7 @@
 #include "tests/support/TestInstallation.h"
 
 #include <QDialog>
+#include <memory>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -28,7 +29,12 @@ protected:
     void abre(qint16 iAccion, const QVariantList &parametros, const std::function<void(Frm869 &)> &mientras);
     // A box row of a stored (or, with correl, sent) declaration, with its check number.
     void grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl = {});
-    void grabaCabecera(const QString &ruc, const QString &correl = {});
+    void grabaCabecera(const QString &ruc, const QString &correl = {}, const QString &periodo = QStringLiteral("2004"));
+    // Chooses the declarant of a new declaration in CmbRuc, as the user does.
+    static void eligeDeclarante(Frm869 &f, const QString &ruc);
+    // The main window's status bar: declarant's RUC and name.
+    QString barraRuc() const;
+    QString barraNombre() const;
 
     // Messages shown, in order; each answered by the next of `respuestas` (OK when none is left).
     std::vector<ui::MessageRecord> mensajes;
@@ -36,4 +42,7 @@ protected:
     std::vector<int> ayudas;
     // Dialogs other than the form, shown through the modal seam; the test scripts them here.
     std::function<int(QDialog *)> dialogo;
+
+private:
+    std::unique_ptr<QWidget> m_principal; // the main window: status bar, parent of the dialogs
 };
