@@ -23,7 +23,7 @@ HelpHandler &handler()
     return h;
 }
 
-void openTopic(int context)
+void openPage(const QString &name, const QString &missing)
 {
     const QString title = QStringLiteral("Ayuda");
     const QString folder = files::resolvePath(QFileInfo(file()).path());
@@ -32,15 +32,21 @@ void openTopic(int context)
         return;
     }
     for (const char *ext : {".htm", ".html"}) {
-        const QString page = files::resolvePath(folder + QLatin1Char('/') + QString::number(context) +
-                                                QLatin1String(ext));
+        const QString page = files::resolvePath(folder + QLatin1Char('/') + name + QLatin1String(ext));
         if (QFileInfo(page).isFile()) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(page));
             return;
         }
     }
-    MsgBox(QStringLiteral("No se encuentra el tema %1 de la ayuda en ").arg(context) + folder,
-           vbOKOnly | vbExclamation, title);
+    MsgBox(missing + folder, vbOKOnly | vbExclamation, title);
+}
+
+void openTopic(int context)
+{
+    if (context == kHelpContents)
+        openPage(QStringLiteral("index"), QStringLiteral("No se encuentra el contenido de la ayuda en "));
+    else
+        openPage(QString::number(context), QStringLiteral("No se encuentra el tema %1 de la ayuda en ").arg(context));
 }
 
 } // namespace
@@ -61,6 +67,11 @@ void showHelp(int context)
         handler()(context);
     else
         openTopic(context);
+}
+
+void showHelpContents()
+{
+    showHelp(kHelpContents);
 }
 
 void setHelpHandler(HelpHandler h)

@@ -13,6 +13,10 @@ QString helpFile();
 
 // Opens the topic; when the installation has no page for it, says so through the message seam.
 void showHelp(int context);
+// The contents: the help folder's "index.htm" (or ".html"), and the same plain message without one.
+// Through a test handler it arrives as context kHelpContents.
+constexpr int kHelpContents = 0;
+void showHelpContents();
 
 // Tests replace the viewer; an empty one restores the real one.
 using HelpHandler = std::function<void(int context)>;

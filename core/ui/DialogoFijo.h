@@ -1,0 +1,26 @@
+#pragma once
+// A fixed dialog without control box, as every dialog of the program: no
+// close button, Esc and the window manager's close do nothing; it closes only
+// through its own buttons (done(), accept()). F1 opens its help context.
+
+#include <QDialog>
+
+namespace core {
+
+class DialogoFijo : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoFijo(QWidget *parent = nullptr);
+
+    int HelpContextID() const { return m_ayuda; }
+    void setHelpContextID(int contexto) { m_ayuda = contexto; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int m_ayuda = 0;
+};
+
+} // namespace core

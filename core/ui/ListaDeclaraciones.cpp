@@ -1,0 +1,82 @@
+#include "core/ui/ListaDeclaraciones.h"
+
+#include "platform/ui/Hourglass.h"
+#include "platform/ui/QueryGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace core {
+
+ListaDeclaraciones::ListaDeclaraciones(const QString &marco, QWidget *parent)
+    : DialogoFijo(parent), m_grid(new ui::QueryGrid), m_label(new QLabel), m_marco(new QGroupBox(marco)),
+      m_botones{new QPushButton, new QPushButton(QStringLiteral("&Salir"))}
+{
+    m_grid->setObjectName(QStringLiteral("grdContrib"));
+    m_label->setObjectName(QStringLiteral("Label1"));
+    auto *dentro = new QVBoxLayout(m_marco);
+    dentro->addWidget(m_label);
+    dentro->addWidget(m_grid, 1);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    for (size_t i = 0; i < m_botones.size(); ++i) {
+        m_botones[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
+        m_botones[i]->setAutoDefault(false);
+        botones->addWidget(m_botones[i]);
+        connect(m_botones[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(int(i)); });
+    }
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(m_marco, 1);
+    todo->addLayout(botones);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { CmdOpciones_Click(0); });
+    connect(m_grid, &ui::QueryGrid::rowColChange, this, [this] { grdContrib_RowColChange(); });
+}
+
+void ListaDeclaraciones::showEvent(QShowEvent *event)
+{
+    DialogoFijo::showEvent(event);
+    if (m_cargado || event->spontaneous())
+        return;
+    m_cargado = true;
+    Form_Load();
+    Form_Activate();
+}
+
+void ListaDeclaraciones::CmdOpciones_Click(int Index)
+{
+    ui::Hourglass reloj;
+    try {
+        if (Index == 0)
+            Accion();
+        else
+            Salir();
+    } catch (const std::exception &e) {
+        MuestraError(e);
+    }
+}
+
+void ListaDeclaraciones::recuerdaFila()
+{
+    m_filaRecordada = qMax(0, m_grid->currentRow());
+}
+
+void ListaDeclaraciones::restauraFila()
+{
+    m_grid->setCurrentRow(m_filaRecordada);
+}
+
+QString ListaDeclaraciones::celda(int columna) const
+{
+    return m_grid->text(columna);
+}
+
+bool ListaDeclaraciones::vacia() const
+{
+    return m_grid->currentRow() < 0;
+}
+
+} // namespace core
