@@ -1,0 +1,321 @@
+// The frame of the declaration form: the identification gate, focus and help context on tab
+// entry, paging, activation and unloading.
+
+#include "tests/declaration/form/FormFixture.h"
+
+#include "tests/declaration/form/AsistentesFalsos.h"
+#include "declaration/form/CajaTexto.h"
+#include "declaration/form/ComboBloqueable.h"
+#include "core/ui/Ventanas.h"
+#include "declaration/form/OpcionPar.h"
+#include "declaration/form/OrigenDatos.h"
+#include "platform/ui/QueryGrid.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+const QString kRuc = QStringLiteral("20512345671");
+const QString kRazon = QStringLiteral("COMERCIAL LOS ANDES S.A.C.");
+const QString kSinContribuyente = QStringLiteral("Debe seleccionar un Contribuyente.");
+
+// Enters tab t of SSTab1 as a click on the tab does.
+void entra(Frm869 &f, int t)
+{
+    Frm869::setTabCurrent(f.SSTab1, t);
+    f.SSTab1_GotFocus();
+}
+
+QPoint enPixeles(int left, int top)
+{
+    return {ui::twipsToPixels(left), ui::twipsToPixels(top)};
+}
+} // namespace
+
+class Pestanas : public FormFixture {};
+
+TEST_F(Pestanas, PuertaDeIdentificacion)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        f.iTabActual = 7;
+        // "No" to the rectification from the start: leaving tab 0 runs the check.
+        entra(f, 2);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, kSinContribuyente);
+        EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0);
+        EXPECT_EQ(f.iTabActual, 7);
+        EXPECT_EQ(QApplication::focusWidget(), f.CmbRuc);
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+        // A rectification of the ITF alone has no gate.
+        f.OptRectifica->selecciona(1);
+        f.ChkRenta->setChecked(false);
+        entra(f, 2);
+        EXPECT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(f.iTabActual, 2);
+
+        // With the income tax in the rectification the gate is back; the ITF answer is checked next.
+        f.ChkRenta->setEnabled(true);
+        f.ChkRenta->setChecked(true);
+        eligeDeclarante(f, kRuc);
+        entra(f, 3);
+        ASSERT_EQ(mensajes.size(), 2u);
+        EXPECT_TRUE(mensajes[1].text.startsWith(QStringLiteral("Debe contestar si ha efectuado el pago")));
+        EXPECT_EQ(f.iTabActual, 2);
+    });
+}
+
+TEST_F(Pestanas, ClicEnUnaPestanaPasaPorLaPuerta)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        QTabBar *barra = f.SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(3).center());
+        QApplication::processEvents();
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, kSinContribuyente);
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0);
+        // A second click on the bar, which still has the focus, is checked too.
+        barra->setFocus();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(3).center());
+        QApplication::processEvents();
+        EXPECT_EQ(mensajes.size(), 2u);
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0);
+    });
+}
+
+TEST_F(Pestanas, FocoYContextoDeAyudaPorPestana)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        f.OptITF->selecciona(0);
+        struct Caso {
+            int tab;
+            QWidget *foco;
+            int contexto;
+            int actual; // tab 5 ends in SSTab4's entry, on its sub-tab 0
+        };
+        const Caso casos[] = {
+            {1, f.box(300), 1032, 1}, {2, f.box(103), 1031, 2}, {3, f.box(123), 1029, 3},
+            {4, f.box(137), 1030, 4}, {5, f.TxtNombreA, 1038, 0}, {0, nullptr, 1037, 0},
+        };
+        for (const Caso &c : casos) {
+            entra(f, c.tab);
+            EXPECT_EQ(f.iTabActual, c.actual) << "tab " << c.tab;
+            if (c.foco) {
+                EXPECT_EQ(QApplication::focusWidget(), c.foco) << "tab " << c.tab;
+            }
+            EXPECT_EQ(Frm869::helpContext(f.SSTab1), c.contexto) << "tab " << c.tab;
+        }
+        entra(f, 7);
+        EXPECT_EQ(Frm869::helpContext(f.SSTab1), 1040);
+        EXPECT_TRUE(mensajes.empty());
+
+        // F1 opens the context of the tab entered last.
+        entra(f, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_EQ(ayudas.size(), 1u);
+        EXPECT_EQ(ayudas[0], 1031);
+
+        // The second assets page: the focus goes to 316.
+        entra(f, 1);
+        f.VScroll1->setValue(15);
+        entra(f, 1);
+        EXPECT_EQ(QApplication::focusWidget(), f.box(316));
+    });
+}
+
+TEST_F(Pestanas, Casilla137DeshabilitadaSeVaciaSalvoEnviada)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        f.OptITF->selecciona(0);
+        f.setBoxText(137, QStringLiteral("1"));
+        f.setBoxEnabled(137, false);
+        entra(f, 4);
+        EXPECT_EQ(f.boxText(137), QString());
+        EXPECT_EQ(QApplication::focusWidget(), f.box(141));
+    });
+    grabaCabecera(kRuc, QStringLiteral("001"));
+    grabaCasilla(kRuc, QStringLiteral("137"), QStringLiteral("1"), QStringLiteral("001"));
+    abre(1, {kRuc, kRazon, true, QStringLiteral("001"), QString()}, [&](Frm869 &f) {
+        f.OptITF->selecciona(0);
+        f.setBoxEnabled(137, false);
+        entra(f, 4);
+        EXPECT_EQ(f.boxText(137), QStringLiteral("1"));
+    });
+}
+
+TEST_F(Pestanas, NoDomiciliadosConYSinEntradaPrevia)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        // The gate fails (no declarant): it shows whether step A ran.
+        Frm869::setTabCurrent(f.SSTab1, 5);
+        {
+            const QSignalBlocker b(f.SSTab4);
+            Frm869::setTabCurrent(f.SSTab4, 3);
+        }
+        f.iTabActual = 3;
+        f.SSTab4_GotFocus();
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(f.iTabActual, 3);
+        EXPECT_TRUE(f.cmdNoDomic[0]->isDefault());
+        EXPECT_EQ(Frm869::helpContext(f.SSTab4), 1036);
+        EXPECT_TRUE(core::gsSQL.contains(QStringLiteral(" FROM F971NODOMIC AS A, PARAM AS B ")));
+        EXPECT_TRUE(core::gsSQL.contains(QStringLiteral(" AND SEMANA=0 AND B.NUMERO='976'")));
+
+        Frm869::setTabCurrent(f.SSTab1, 5);
+        f.iTabActual = 0;
+        f.SSTab4_GotFocus();
+        EXPECT_EQ(mensajes.size(), 1u);
+    });
+}
+
+TEST_F(Pestanas, CambioDeSubpestanaEntraYTermina)
+{
+    grabaCabecera(kRuc, QStringLiteral("001"));
+    abre(1, {kRuc, kRazon, true, QStringLiteral("001"), QString()}, [&](Frm869 &f) {
+        f.OptITF->selecciona(0);
+        Frm869::setTabCurrent(f.SSTab1, 5);
+        // A change of sub-tab from code runs the entry: A -> SSTab4 -> C -> A, and it ends.
+        Frm869::setTabCurrent(f.SSTab4, 3);
+        EXPECT_EQ(f.iTabActual, 3);
+        EXPECT_TRUE(f.cmdNoDomic[0]->isDefault());
+        EXPECT_TRUE(core::gsSQL.contains(QStringLiteral(" FROM HF971NODOMIC AS A, PARAM AS B ")));
+        EXPECT_TRUE(core::gsSQL.contains(QStringLiteral(" AND CORREL='001'")));
+        Frm869::setTabCurrent(f.SSTab4, 0);
+        EXPECT_EQ(f.iTabActual, 0);
+        EXPECT_FALSE(f.cmdNoDomic[0]->isDefault());
+        EXPECT_EQ(Frm869::helpContext(f.SSTab4), 1038);
+        EXPECT_TRUE(mensajes.empty());
+    });
+}
+
+TEST_F(Pestanas, GrillasConLaConsultaDelDeclarante)
+{
+    database()->Execute(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
+                                       "cod_categ, des_placa) VALUES (6, '20512345671', '2004', '0971', 0, 'A2', 'AB-123')"),
+                        db::dbFailOnError);
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        f.OptITF->selecciona(0);
+        entra(f, 5);
+        EXPECT_EQ(core::gsSQL, QStringLiteral("SELECT * FROM TMPF971VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = "
+                                              "'20512345671' AND PERIODO = '2004' AND FORMULARIO = '0971'"));
+        EXPECT_EQ(f.dtaVehiculos->RecordCount(), 1);
+        EXPECT_EQ(f.grdVehiculos->rowCount(), 1);
+    });
+}
+
+TEST_F(Pestanas, Paginado)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        EXPECT_EQ(f.VScroll1->maximum(), 15);
+        EXPECT_EQ(f.VScroll1->pageStep(), 15);
+        EXPECT_EQ(f.Frame34->pos(), enPixeles(1020, 180));
+        f.VScroll1->setValue(15);
+        EXPECT_TRUE(f.Frame26->isHidden());
+        EXPECT_FALSE(f.Frame34->isHidden());
+        EXPECT_EQ(f.Frame34->pos(), enPixeles(1080, 120));
+        f.VScroll1->setValue(1);
+        EXPECT_FALSE(f.Frame26->isHidden());
+        EXPECT_TRUE(f.Frame34->isHidden());
+        EXPECT_EQ(f.Frame26->pos(), enPixeles(1080, 120));
+
+        EXPECT_EQ(f.Frame36->pos(), enPixeles(720, 180));
+        f.VScroll2->setValue(15);
+        EXPECT_TRUE(f.Frame35->isHidden());
+        EXPECT_EQ(f.Frame36->pos(), enPixeles(1080, 120));
+
+        struct Caso {
+            int valor;
+            std::vector<std::pair<QWidget *, int>> mostrados; // frame, left in twips
+            std::vector<QWidget *> ocultos;
+        };
+        const Caso casos[] = {
+            {2, {{f.fraSoc02, 0}, {f.fraSoc03, 1635}}, {f.fraSoc01, f.fraSoc04, f.fraSoc05}},
+            {3, {{f.fraSoc03, 0}, {f.fraSoc04, 3870}, {f.fraSoc05, 4870}}, {f.fraSoc01, f.fraSoc02}},
+            {4, {{f.fraSoc04, 0}, {f.fraSoc05, 1000}}, {f.fraSoc01, f.fraSoc02, f.fraSoc03}},
+            {1, {{f.fraSoc01, 0}, {f.fraSoc02, 3120}, {f.fraSoc03, 4740}}, {f.fraSoc04, f.fraSoc05}},
+        };
+        for (const Caso &c : casos) {
+            f.HScrollSocios->setValue(c.valor);
+            for (const auto &[frame, left] : c.mostrados) {
+                EXPECT_FALSE(frame->isHidden()) << c.valor << " " << frame->objectName().toStdString();
+                EXPECT_EQ(frame->x(), ui::twipsToPixels(left)) << c.valor << " " << frame->objectName().toStdString();
+            }
+            for (QWidget *frame : c.ocultos)
+                EXPECT_TRUE(frame->isHidden()) << c.valor << " " << frame->objectName().toStdString();
+        }
+    });
+}
+
+TEST_F(Pestanas, LineasDeAyudaPorDefecto)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        f.TxtAyuda1->setText(QStringLiteral("c"));
+        QTest::mouseMove(&f, QPoint(2, 2));
+        f.Form_MouseMove();
+        EXPECT_EQ(f.TxtAyuda->text(), QStringLiteral("Anotar los importes en nuevos soles sin considerar céntimos."));
+        EXPECT_EQ(f.TxtAyuda1->text(), QString());
+        EXPECT_EQ(f.TxtAyuda->palette().color(QPalette::Text), QColor(Qt::black));
+        Frm869::setTabCurrent(f.SSTab1, 5);
+        QMouseEvent mover(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.frame1[2], &mover);
+        EXPECT_EQ(f.TxtAyuda->text(), QStringLiteral("El registro de esta información es de caracter obligatorio"));
+        EXPECT_EQ(f.TxtAyuda1->text(), QStringLiteral("en los conceptos que le correspondan."));
+    });
+}
+
+TEST_F(Pestanas, Activacion)
+{
+    grabaCabecera(kRuc);
+    abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+        EXPECT_EQ(QApplication::focusWidget(), f.TxtTelefono);
+        EXPECT_EQ(barraRuc(), kRuc);
+        // With the dirty flag set the status bar is left alone, the focus still goes home.
+        f.AlgunCambio = true;
+        core::ActualizaBarraEstado(QStringLiteral("X"), QStringLiteral("Y"), core::gsPeriodo, core::gsFormulario);
+        f.focusBox(300);
+        core::gsUbigeo = QStringLiteral("250101");
+        f.Form_Activate();
+        EXPECT_EQ(barraRuc(), QStringLiteral("X"));
+        EXPECT_EQ(QApplication::focusWidget(), f.TxtTelefono);
+        EXPECT_EQ(f.TxtUbigeo->text(), QStringLiteral("250101"));
+        EXPECT_FALSE(Frm869::tabVisible(f.SSTab1, 6));
+
+        // The return from a dialog opened from the form runs the activation too.
+        f.AlgunCambio = false;
+        core::gsUbigeo = QStringLiteral("160101");
+        dialogo = [](QDialog *) { return int(QDialog::Rejected); };
+        core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new AsistenteCalculoFalso(p); });
+        f.abreFormulario(QStringLiteral("frmAnexo105"), QString(), QString());
+        EXPECT_EQ(f.TxtUbigeo->text(), QStringLiteral("160101"));
+        EXPECT_EQ(barraRuc(), kRuc);
+    });
+}
+
+TEST_F(Pestanas, AlCerrarRehabilitaLaListaDeGuardadas)
+{
+    QDialog lista;
+    lista.setObjectName(QStringLiteral("FrmContAbrir"));
+    lista.show();
+    lista.setEnabled(false);
+    grabaCabecera(kRuc);
+    abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+        // Esc does not close the form; Salir does.
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_TRUE(f.isVisible());
+        f.CmdCancelar->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(lista.isEnabled());
+}
