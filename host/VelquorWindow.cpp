@@ -25,6 +25,15 @@ VelquorWindow::VelquorWindow(const QString &folder, const QString &settingsPath,
     // The programs look for a visible top-level window of exactly this title.
     setWindowTitle(QStringLiteral("Velquor"));
     auto *layout = new QVBoxLayout(this);
+    // The title inside the window too: under a bare X server there is no title bar.
+    auto *heading = new QLabel(QStringLiteral("Velquor"));
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    heading->setFont(big);
+    layout->addWidget(heading);
+    layout->addWidget(new QLabel(QStringLiteral("Host integrator (stand-in). tarvin runs beside this window; "
+                                                "closing tarvin closes it.")));
 
     auto *installation = new QGroupBox(QStringLiteral("Installation"));
     auto *form = new QFormLayout(installation);

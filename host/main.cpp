@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     }
 
     host::VelquorWindow window(inst.folder, inst.settingsPath, inst.databasePath);
-    window.resize(560, 260);
+    window.resize(560, 320);
     // Beside tarvin's main window, which places itself in the top left corner.
     window.move(670, 0);
     window.show();

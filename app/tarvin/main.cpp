@@ -1,12 +1,15 @@
 // tarvin: the declaration program.
 
 #include "core/ui/Inicio.h"
+#include "declaration/form/RegistroDeclaracion.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Each subsystem's dialogs join the opener before anything can open them.
+    declaracion::RegistraFormulariosDeclaracion();
     if (!core::Main())
         return 1;
     return app.exec();

@@ -1,0 +1,301 @@
+// The shell on a real X server that this test starts: velquor and tarvin as the launcher
+// starts them, a picture of the screen, and tarvin's main window checked from inside.
+
+#include "core/data/Globales.h"
+#include "core/ui/Inicio.h"
+#include "core/ui/MDIFrm.h"
+#include "host/VelquorWindow.h"
+#include "platform/components/KRVStatBar.h"
+#include "platform/ui/HostWindow.h"
+#include "platform/ui/Message.h"
+#include "tests/support/TestInstallation.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+const char kInnerMode[] = "SHELL_X11_INNER";
+const QString kCaption = QStringLiteral("971 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2004 e ITF - v 1.0");
+
+// Xvfb on a display number of its choosing, ended with the test.
+class Xvfb {
+public:
+    bool start()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (program.isEmpty())
+            return false;
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+        QByteArray number;
+        QDeadlineTimer deadline(20000);
+        while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.waitForReadyRead(500))
+            number += m_server.readAllStandardOutput();
+        m_display = ":" + number.trimmed();
+        return number.endsWith('\n');
+    }
+    ~Xvfb()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    const QByteArray &display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QByteArray m_display;
+};
+
+// Sets DISPLAY for the probe of this process while alive.
+struct OnDisplay {
+    explicit OnDisplay(const QByteArray &d) : old(qgetenv("DISPLAY")) { qputenv("DISPLAY", d); }
+    ~OnDisplay() { qputenv("DISPLAY", old); }
+    QByteArray old;
+};
+
+bool waitFor(const QString &title, bool present, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (ui::hostWindowExists(title) != present) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// The top-level window whose UTF-8 title is the text (frames looked into).
+Window findWindow(Display *x, Window parent, const QString &title, int depth = 0)
+{
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &up, &children, &count))
+        return 0;
+    Window found = 0;
+    const Atom netName = XInternAtom(x, "_NET_WM_NAME", False), utf8 = XInternAtom(x, "UTF8_STRING", False);
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type;
+        int format;
+        unsigned long n, after;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(x, children[i], netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data)
+                == Success
+            && data && QString::fromUtf8(reinterpret_cast<char *>(data), int(n)) == title)
+            found = children[i];
+        if (data)
+            XFree(data);
+        if (!found && depth == 0)
+            found = findWindow(x, children[i], title, 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Asks the window to close, as a window manager's close button does.
+bool closeWindow(const QByteArray &display, const QString &title)
+{
+    Display *x = XOpenDisplay(display.constData());
+    if (!x)
+        return false;
+    const Window w = findWindow(x, DefaultRootWindow(x), title);
+    if (w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, w, False, NoEventMask, &e);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+    return w != 0;
+}
+
+QImage grabScreen(const QByteArray &display)
+{
+    Display *x = XOpenDisplay(display.constData());
+    if (!x)
+        return {};
+    const Window root = DefaultRootWindow(x);
+    XWindowAttributes a;
+    XGetWindowAttributes(x, root, &a);
+    XImage *img = XGetImage(x, root, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    QImage out;
+    if (img && img->bits_per_pixel == 32)
+        out = QImage(reinterpret_cast<const uchar *>(img->data), a.width, a.height, img->bytes_per_line,
+                     QImage::Format_RGB32)
+                  .copy();
+    if (img)
+        XDestroyImage(img);
+    XCloseDisplay(x);
+    return out;
+}
+
+int colours(const QImage &img)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7)
+            seen.insert(img.pixel(x, y));
+    return int(seen.size());
+}
+
+QProcessEnvironment baseEnvironment(const QByteArray &display, const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromLocal8Bit(display));
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    env.remove("WINDIR");
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+
+class ShellOnX : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet(kInnerMode))
+            GTEST_SKIP() << "the inner run";
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server.start()) << "Xvfb did not start";
+        ASSERT_TRUE(runtime.isValid());
+    }
+    Xvfb server;
+    QTemporaryDir runtime;
+};
+
+} // namespace
+
+TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
+{
+    QTemporaryDir dir;
+    QProcess velquor;
+    velquor.setProcessEnvironment(baseEnvironment(server.display(), runtime.path()));
+    velquor.setProcessChannelMode(QProcess::MergedChannels);
+    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
+
+    OnDisplay on(server.display());
+    ASSERT_TRUE(waitFor("Velquor", true, 30000)) << velquor.readAll().toStdString();
+    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << "tarvin's main window; " << velquor.readAll().toStdString();
+    QThread::msleep(1500); // the first paint of both
+
+    const QImage screen = grabScreen(server.display());
+    ASSERT_FALSE(screen.isNull());
+    QDir().remove(SCREEN_PNG);
+    EXPECT_TRUE(screen.save(SCREEN_PNG));
+    EXPECT_GT(colours(screen), 50) << "two painted windows, not an empty screen";
+
+    // Closing tarvin closes the host window and ends the launcher.
+    ASSERT_TRUE(closeWindow(server.display(), kCaption));
+    ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
+    EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
+    EXPECT_FALSE(ui::hostWindowExists("Velquor"));
+}
+
+TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
+{
+    QProcess velquor;
+    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
+    env.remove("DISPLAY");
+    velquor.setProcessEnvironment(env);
+    velquor.start(VELQUOR_PATH, {"--demo", runtime.path() + "/demo"});
+    ASSERT_TRUE(velquor.waitForFinished(20000));
+    EXPECT_NE(velquor.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(velquor.readAllStandardError());
+    EXPECT_TRUE(said.contains("no X display")) << said.toStdString();
+    EXPECT_TRUE(said.contains("xvfb-run -a")) << said.toStdString();
+}
+
+TEST_F(ShellOnX, TarvinsMainWindowOnX)
+{
+    QProcess inner;
+    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert(kInnerMode, "1");
+    inner.setProcessEnvironment(env);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShellOnXInner.*"});
+    ASSERT_TRUE(inner.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(inner.readAll());
+    EXPECT_EQ(inner.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests")) << out.toStdString();
+}
+
+// Runs inside TarvinsMainWindowOnX, on its X server (QT_QPA_PLATFORM=xcb).
+class ShellOnXInner : public TestInstallation {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(kInnerMode))
+            GTEST_SKIP() << "runs inside TarvinsMainWindowOnX";
+        TestInstallation::SetUp();
+        ui::setResponder([this](const ui::MessageRecord &m) {
+            messages.push_back(m);
+            return int(ui::vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        ui::setResponder({});
+        if (qEnvironmentVariableIsSet(kInnerMode))
+            TestInstallation::TearDown();
+    }
+    std::vector<ui::MessageRecord> messages;
+};
+
+TEST_F(ShellOnXInner, MainWindowBesideTheHostWindow)
+{
+    host::VelquorWindow velquor(folder(), settingsPath(), databasePath());
+    velquor.show();
+    ASSERT_TRUE(waitFor("Velquor", true, 10000)) << "the real probe finds the host window";
+
+    QPointer<core::MDIFrm> main = core::Main();
+    ASSERT_TRUE(main) << (messages.empty() ? std::string() : messages[0].text.toStdString());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), kCaption);
+    QStringList menus;
+    for (QAction *m : main->menuBar()->actions())
+        menus << m->text();
+    EXPECT_EQ(menus, (QStringList{"&Declaraciones", "Declaraciones &Enviadas", "&Consultas", "&Ayuda"}));
+    for (int i : {1, 2, 3, 4, 5, 7, 10})
+        EXPECT_TRUE(main->Boton(i)->isVisible()) << "button " << i << " fits the window";
+    EXPECT_EQ(main->Boton(7)->text(), QStringLiteral("Num. Orden"));
+    EXPECT_EQ(main->BarradeEstadoKRV1()->periodo_ejercicio(), QStringLiteral("2004"));
+    EXPECT_EQ(main->BarradeEstadoKRV1()->formulario(), QStringLiteral("0971"));
+    EXPECT_TRUE(waitFor(kCaption, true, 10000));
+    delete main.data();
+    core::FinPrograma();
+}
+
+TEST_F(ShellOnXInner, WithoutTheHostWindowTarvinSaysSo)
+{
+    ASSERT_TRUE(waitFor("Velquor", false, 10000));
+    EXPECT_EQ(core::Main(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Error al ejecutar el módulo"));
+    EXPECT_EQ(messages[0].style, ui::vbCritical);
+}
