@@ -22,7 +22,12 @@ Frm869::Frm869(QWidget *parent)
     construye();
 }
 
-Frm869::~Frm869() = default;
+Frm869::~Frm869()
+{
+    // The controls go after this object's own part: none of their signals may reach it then.
+    for (QObject *hijo : findChildren<QObject *>())
+        disconnect(hijo, nullptr, this, nullptr);
+}
 
 ComboBloqueable *Frm869::cboTipoSocio(int k) const
 {
