@@ -1,0 +1,27 @@
+#pragma once
+// The price-index update factor of a month's advance payments, kept exactly as integer
+// thousandths: the December index over the month's index, rounded half away from zero. Box 128,
+// the commit of the monthly rows and the box-128 assistant all take it from here, so the three
+// agree to the unit.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace declaracion {
+
+struct Factor {
+    qint64 milesimas = 1000;  // 1000 is a factor of 1.000
+    QString sinIndice;        // yyyymm of an index that is missing or reads 0: no usable factor
+    bool usable() const { return sinIndice.isEmpty(); }
+};
+
+// periodo: yyyymm, 200401 to 200503; aplica: the adjustment applies (box 481 above 0 or box 483
+// not 0). Without the adjustment, and for the months of 2005, the factor is 1. A month of 2004
+// without its index row gets 0. Reads the December index from core::gsIndiceDiciembre and the
+// month's from the price-index list on core::gdbDatos.
+Factor FactorActualizacion(const QString &periodo, bool aplica);
+
+// A month's payments under its factor, rounded to a unit, halves away from zero.
+qint64 MontoActualizado(qint64 suma, qint64 milesimas);
+
+} // namespace declaracion
