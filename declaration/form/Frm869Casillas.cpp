@@ -227,26 +227,22 @@ void Frm869::TxtValor_KeyPress(int Index, int &KeyAscii)
         && !en(Index, {103, 105, 108, 113, 128, 301, 303, 304, 317, 328, 335, 337, 417, 428})) {
         if (const int h = historicaDelPar(Index); h != 0 && !ConfirmaAjuste(h))
             return;
-        switch (Index) {
-        case 415:
-            VScroll1->setValue(15);
-            focusBox(316);
-            break;
-        case 429:
-            VScroll1->setValue(1);
-            focusBox(300);
-            break;
-        case 441:
-            VScroll2->setValue(15);
-            focusBox(344);
-            break;
-        case 455:
-            VScroll2->setValue(1);
-            focusBox(331);
-            break;
-        default:
+        // The last line of a balance-sheet page turns the page.
+        struct Salto {
+            int desde;
+            QScrollBar *barra;
+            int valor, hacia;
+        };
+        const Salto saltos[] = {{415, VScroll1, 15, 316}, {429, VScroll1, 1, 300}, {441, VScroll2, 15, 344},
+                                {455, VScroll2, 1, 331}};
+        const auto salto = std::find_if(std::begin(saltos), std::end(saltos), [Index](const Salto &s) {
+            return s.desde == Index;
+        });
+        if (salto != std::end(saltos)) {
+            salto->barra->setValue(salto->valor);
+            focusBox(salto->hacia);
+        } else {
             ui::EnviaTecla(QStringLiteral("TAB"));
-            break;
         }
     }
 

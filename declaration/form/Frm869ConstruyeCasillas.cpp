@@ -64,17 +64,15 @@ CajaTexto *Frm869::nuevaCasilla(int n, QWidget *parent)
 }
 
 // Boxes in a column of rows: number, box.
-static void columnaCasillas(Frm869 *frm, QWidget *parent, QGridLayout *g, const std::vector<int> &casillas,
-                            int columna, int filaInicial,
+static void columnaCasillas(QWidget *parent, QGridLayout *g, const std::vector<int> &casillas, int columna,
                             const std::function<CajaTexto *(int, QWidget *)> &nueva)
 {
-    int fila = filaInicial;
+    int fila = 0;
     for (int n : casillas) {
         g->addWidget(new QLabel(QString::number(n), parent), fila, columna);
         g->addWidget(nueva(n, parent), fila, columna + 1);
         ++fila;
     }
-    (void)frm;
 }
 
 // ---- Financial statements (SSTab1 tab 1) ------------------------------------------------------
@@ -93,7 +91,7 @@ QWidget *Frm869::construyeEstadosFinancieros()
 namespace {
 
 // A balance-sheet frame: one row per line, historical box before adjusted box (tab order).
-void filasBalance(Frm869 *frm, QGroupBox *frame, const std::vector<int> &historicas,
+void filasBalance(QGroupBox *frame, const std::vector<int> &historicas,
                   const std::function<CajaTexto *(int, QWidget *)> &nueva)
 {
     auto *g = new QGridLayout(frame);
@@ -108,7 +106,6 @@ void filasBalance(Frm869 *frm, QGroupBox *frame, const std::vector<int> &histori
         ++fila;
     }
     g->setRowStretch(fila, 1);
-    (void)frm;
 }
 
 } // namespace
@@ -118,10 +115,10 @@ QWidget *Frm869::construyeActivo()
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
     frame1[1] = marco(QString(), SSTab3);
     Frame26 = marco(QString(), frame1[1]);
-    filasBalance(this, Frame26, rango({{300, 308}, {310, 311}, {313, 315}}), nueva);
+    filasBalance(Frame26, rango({{300, 308}, {310, 311}, {313, 315}}), nueva);
     coloca(Frame26, 1080, 120, 6615, 4755);
     Frame34 = marco(QString(), frame1[1]);
-    filasBalance(this, Frame34, rango({{316, 317}, {325, 330}}), nueva);
+    filasBalance(Frame34, rango({{316, 317}, {325, 330}}), nueva);
     coloca(Frame34, 1020, 180, 6615, 4695);
     Frame34->hide();
     VScroll1 = new QScrollBar(Qt::Vertical, frame1[1]);
@@ -138,10 +135,10 @@ QWidget *Frm869::construyePasivo()
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
     frame1[6] = marco(QString(), SSTab3);
     Frame35 = marco(QString(), frame1[6]);
-    filasBalance(this, Frame35, rango({{331, 333}, {335, 342}}), nueva);
+    filasBalance(Frame35, rango({{331, 333}, {335, 342}}), nueva);
     coloca(Frame35, 1080, 180, 6800, 4365);
     Frame36 = marco(QString(), frame1[6]);
-    filasBalance(this, Frame36, rango({{344, 350}, {352, 356}, {358, 358}}), nueva);
+    filasBalance(Frame36, rango({{344, 350}, {352, 356}, {358, 358}}), nueva);
     coloca(Frame36, 720, 180, 6800, 4545);
     Frame36->hide();
     VScroll2 = new QScrollBar(Qt::Vertical, frame1[6]);
@@ -162,8 +159,8 @@ QWidget *Frm869::construyeGanancias()
         rango({{461, 464}, {466, 473}, {475, 478}, {480, 481}, {483, 487}, {489, 490}, {492, 493}});
     const size_t mitad = (casillas.size() + 1) / 2;
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
-    columnaCasillas(this, frame1[7], g, {casillas.begin(), casillas.begin() + long(mitad)}, 0, 0, nueva);
-    columnaCasillas(this, frame1[7], g, {casillas.begin() + long(mitad), casillas.end()}, 2, 0, nueva);
+    columnaCasillas(frame1[7], g, {casillas.begin(), casillas.begin() + long(mitad)}, 0, nueva);
+    columnaCasillas(frame1[7], g, {casillas.begin() + long(mitad), casillas.end()}, 2, nueva);
     return frame1[7];
 }
 
@@ -198,8 +195,8 @@ QWidget *Frm869::construyeRenta()
     auto *v = new QVBoxLayout(frame1[2]);
     auto *g = new QGridLayout;
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
-    columnaCasillas(this, frame1[2], g, {100, 101, 103, 105, 106, 107}, 0, 0, nueva);
-    columnaCasillas(this, frame1[2], g, {108, 150, 110, 111, 113}, 2, 0, nueva);
+    columnaCasillas(frame1[2], g, {100, 101, 103, 105, 106, 107}, 0, nueva);
+    columnaCasillas(frame1[2], g, {108, 150, 110, 111, 113}, 2, nueva);
     v->addLayout(g);
 
     FrameArrastre2004 = marco(QStringLiteral("Seleccionar sistema de arrastre de pérdidas del ejercicio 2004"),
@@ -231,7 +228,7 @@ QWidget *Frm869::construyeCreditos()
     frame1[3] = marco(QString(), SSTab1);
     auto *g = new QGridLayout(frame1[3]);
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
-    columnaCasillas(this, frame1[3], g, {123, 125, 126, 127, 128, 129, 134, 136, 504}, 0, 0, nueva);
+    columnaCasillas(frame1[3], g, {123, 125, 126, 127, 128, 129, 134, 136, 504}, 0, nueva);
     g->setRowStretch(9, 1);
     return frame1[3];
 }
@@ -242,8 +239,8 @@ QWidget *Frm869::construyeDeuda()
     auto *h = new QHBoxLayout(frame1[4]);
     auto *g = new QGridLayout;
     const auto nueva = [this](int n, QWidget *p) { return nuevaCasilla(n, p); };
-    columnaCasillas(this, frame1[4], g, {137, 138, 139, 505, 140, 141, 144, 145, 146, 180}, 0, 0, nueva);
-    columnaCasillas(this, frame1[4], g, {565, 161, 163, 164, 165, 181}, 2, 0, nueva);
+    columnaCasillas(frame1[4], g, {137, 138, 139, 505, 140, 141, 144, 145, 146, 180}, 0, nueva);
+    columnaCasillas(frame1[4], g, {565, 161, 163, 164, 165, 181}, 2, nueva);
     g->setRowStretch(10, 1);
     h->addLayout(g);
     FormaDePagoKRV1 = new KRVFormaDePago(core::gdbDatos, frame1[4]);

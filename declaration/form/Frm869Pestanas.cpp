@@ -403,41 +403,27 @@ void Frm869::VScroll2_Change()
 
 void Frm869::HScrollSocios_Change()
 {
-    const auto enX = [](QWidget *w, int left) {
+    // By page: the frames shown and their left edges in twips; the others named are hidden,
+    // and a frame not named keeps its place.
+    struct Pagina {
+        std::vector<std::pair<QWidget *, int>> mostrados;
+        std::vector<QWidget *> ocultos;
+    };
+    const Pagina paginas[] = {
+        {{{fraSoc01, 0}, {fraSoc02, 3120}, {fraSoc03, 4740}}, {fraSoc04, fraSoc05}},
+        {{{fraSoc02, 0}, {fraSoc03, 1635}}, {fraSoc01, fraSoc04, fraSoc05}},
+        {{{fraSoc03, 0}, {fraSoc04, 3870}, {fraSoc05, 4870}}, {fraSoc01, fraSoc02}},
+        {{{fraSoc04, 0}, {fraSoc05, 1000}}, {fraSoc01, fraSoc02, fraSoc03}},
+    };
+    const int valor = HScrollSocios->value();
+    if (valor < 1 || valor > 4)
+        return;
+    const Pagina &pagina = paginas[valor - 1];
+    for (QWidget *w : pagina.ocultos)
+        w->setVisible(false);
+    for (const auto &[w, left] : pagina.mostrados) {
         w->move(ui::twipsToPixels(left), w->y());
         w->setVisible(true);
-    };
-    switch (HScrollSocios->value()) {
-    case 1:
-        fraSoc04->setVisible(false);
-        fraSoc05->setVisible(false);
-        enX(fraSoc01, 0);
-        enX(fraSoc02, 3120);
-        enX(fraSoc03, 4740);
-        break;
-    case 2:
-        fraSoc01->setVisible(false);
-        fraSoc04->setVisible(false);
-        fraSoc05->setVisible(false);
-        enX(fraSoc02, 0);
-        enX(fraSoc03, 1635);
-        break;
-    case 3:
-        fraSoc01->setVisible(false);
-        fraSoc02->setVisible(false);
-        enX(fraSoc03, 0);
-        enX(fraSoc04, 3870);
-        enX(fraSoc05, 4870);
-        break;
-    case 4:
-        fraSoc01->setVisible(false);
-        fraSoc02->setVisible(false);
-        fraSoc03->setVisible(false);
-        enX(fraSoc04, 0);
-        enX(fraSoc05, 1000);
-        break;
-    default:
-        break;
     }
 }
 
@@ -489,8 +475,12 @@ void Frm869::setVisible(bool visible)
 {
     if (visible && !m_cargado) {
         m_cargado = true;
-        // The Load runs before the form shows.
-        almacen().Form_Load();
+        // The Load runs before the form shows. A failed one has shown its error: the form
+        // closes without showing.
+        if (!almacen().Form_Load()) {
+            QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+            return;
+        }
         QDialog::setVisible(true);
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
         return;
