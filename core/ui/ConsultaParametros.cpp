@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace core {
@@ -29,12 +28,8 @@ ConsultaParametros::ConsultaParametros(QWidget *parent)
     connect(m_salir, &QPushButton::clicked, this, &ConsultaParametros::CmdSalir_Click);
 }
 
-void ConsultaParametros::showEvent(QShowEvent *event)
+void ConsultaParametros::Form_Cargar()
 {
-    DialogoFijo::showEvent(event);
-    if (m_cargado || event->spontaneous())
-        return;
-    m_cargado = true;
     Form_Load();
     Form_Activate();
 }

@@ -21,7 +21,7 @@ public:
 
 protected:
     explicit ConsultaParametros(QWidget *parent);
-    void showEvent(QShowEvent *event) override;
+    void Form_Cargar() override;
     virtual void Form_Load() = 0;
     virtual void Form_Activate();
 
@@ -32,9 +32,6 @@ protected:
     ui::QueryGrid *m_grid;
     QPushButton *m_salir;
     QVBoxLayout *m_layout;
-
-private:
-    bool m_cargado = false;
 };
 
 } // namespace core

@@ -4,12 +4,22 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 namespace core {
 
 DialogoFijo::DialogoFijo(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+}
+
+void DialogoFijo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_cargado || event->spontaneous())
+        return;
+    m_cargado = true;
+    Form_Cargar();
 }
 
 void DialogoFijo::keyPressEvent(QKeyEvent *event)

@@ -16,11 +16,16 @@ public:
     void setHelpContextID(int contexto) { m_ayuda = contexto; }
 
 protected:
+    // Runs once, when the dialog is first shown: after the opener has set its
+    // members, as the original's Load did.
+    virtual void Form_Cargar() {}
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     int m_ayuda = 0;
+    bool m_cargado = false;
 };
 
 } // namespace core

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace core {
@@ -36,12 +35,8 @@ ListaDeclaraciones::ListaDeclaraciones(const QString &marco, QWidget *parent)
     connect(m_grid, &ui::QueryGrid::rowColChange, this, [this] { grdContrib_RowColChange(); });
 }
 
-void ListaDeclaraciones::showEvent(QShowEvent *event)
+void ListaDeclaraciones::Form_Cargar()
 {
-    DialogoFijo::showEvent(event);
-    if (m_cargado || event->spontaneous())
-        return;
-    m_cargado = true;
     Form_Load();
     Form_Activate();
 }

@@ -32,7 +32,7 @@ protected:
     ListaDeclaraciones(const QString &marco, QWidget *parent);
 
     // The first show runs Form_Load, then Form_Activate.
-    void showEvent(QShowEvent *event) override;
+    void Form_Cargar() override;
     virtual void Form_Load() = 0;
     virtual void Form_Activate() = 0;
     // The operation of button 0, and Salir; errors reach CmdOpciones_Click.
@@ -56,7 +56,6 @@ protected:
 
 private:
     int m_filaRecordada = 0;
-    bool m_cargado = false;
 };
 
 } // namespace core

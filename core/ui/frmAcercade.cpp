@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace core {
@@ -58,12 +57,8 @@ frmAcercade::frmAcercade(QWidget *parent)
     connect(m_aceptar, &QPushButton::clicked, this, [this] { done(0); });
 }
 
-void frmAcercade::showEvent(QShowEvent *event)
+void frmAcercade::Form_Cargar()
 {
-    DialogoFijo::showEvent(event);
-    if (m_cargado || event->spontaneous())
-        return;
-    m_cargado = true;
     CentraEnMDI(MDIFrm::instance(), this);
     m_version->setText(QStringLiteral("Versión 1.0"));
 }

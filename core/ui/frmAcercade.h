@@ -17,12 +17,11 @@ public:
     QPushButton *cmdAceptar() const { return m_aceptar; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void Form_Cargar() override;
 
 private:
     QLabel *m_version;
     QPushButton *m_aceptar;
-    bool m_cargado = false;
 };
 
 } // namespace core

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace core {
@@ -35,16 +34,7 @@ frmUbigeo::frmUbigeo(QWidget *parent)
     resize(ui::twipsToPixels(5400), ui::twipsToPixels(3795));
 }
 
-void frmUbigeo::showEvent(QShowEvent *event)
-{
-    DialogoFijo::showEvent(event);
-    if (m_cargado || event->spontaneous())
-        return;
-    m_cargado = true;
-    Form_Load();
-}
-
-void frmUbigeo::Form_Load()
+void frmUbigeo::Form_Cargar()
 {
     if (gsZonaUbigeo == QLatin1String("1") || gsZonaUbigeo == QLatin1String("2")) {
         const QString mascara = gsZonaUbigeo == QLatin1String("1") ? QStringLiteral("1000000000")

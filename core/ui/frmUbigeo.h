@@ -25,14 +25,12 @@ public:
     QPushButton *cmdAccion(int Index) const { return m_botones.at(size_t(Index)); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void Form_Cargar() override;
 
 private:
-    void Form_Load();
 
     KRVUbigeo *m_picker;
     std::array<QPushButton *, 2> m_botones;
-    bool m_cargado = false;
 };
 
 } // namespace core
