@@ -21,6 +21,10 @@ struct Factor {
 // month's from the price-index list on core::gdbDatos.
 Factor FactorActualizacion(const QString &periodo, bool aplica);
 
+// The adjustment applies when box 481 (positive result of exposure to inflation) shows an amount
+// above 0 or box 483 (negative result) any amount but 0.
+bool AplicaActualizacion(const QString &casilla481, const QString &casilla483);
+
 // A month's payments under its factor, rounded to a unit, halves away from zero.
 qint64 MontoActualizado(qint64 suma, qint64 milesimas);
 

@@ -6,6 +6,8 @@
 // the text it already shows runs nothing, which is what ends the cascades.
 
 #include <QString>
+#include <QtGlobal>
+#include <initializer_list>
 
 class Frm869;
 
@@ -55,7 +57,29 @@ public:
     void Calcular128_131(qint16 Index);            // 128
 
 private:
+    QString texto(int n) const;
+    qint64 importe(int n) const;
+    bool enBlanco(std::initializer_list<int> casillas) const;
+    void escribe(int n, const QString &texto);
+    // A profit box and its loss box from one result.
+    void escribePar(int ganancia, int perdida, qint64 r);
+    // The total of a balance-sheet column; `base` 0 for the historical column, 100 for the adjusted.
+    void total330(int base);
+    void total342(int base);
+    void total356(int base);
+    void total358(int base);
+    // Box 113 locked with the enabled look and grey, or open for typing.
+    void bloquea113();
+    // The query of the open declaration's box rows (its sent copy by correlative) in a range.
+    QString sqlFilasCasilla(const QString &rango) const;
+    // The amounts of those rows into montos[1..cuantos] by box number less `primera` plus 1, a
+    // later row replacing its slot; `leido` marks the slots a row filled.
+    void leeFilasCasilla(const QString &rango, int primera, qint64 *montos, bool *leido, int cuantos);
+    // The fixed-asset or depreciation movement rows of one box, one slot per asset class 1 to 9.
+    qint64 totalMovimientos(const QString &tabla, const QString &sCasilla);
+
     Frm869 &m_frm;
+    bool m_avisoIndice = false; // the price-index message, once per form
 };
 
 } // namespace declaracion

@@ -1,0 +1,60 @@
+#pragma once
+// Whole-unit amounts of the formulas: each box read once through ImporteCasilla and held in 64
+// bits, so that 21 fifteen-digit inputs add without loss, and every product rounded on exact
+// integers (in binary, 12,345 x 0.3 is 3,703.4999... and would show 3,703).
+
+#include "declaration/store/TextoCasilla.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace declaracion::importe {
+
+// Far beyond the boxes' fifteen digits; no sum or product of held amounts overflows.
+inline constexpr qint64 kTope = 100'000'000'000'000'000LL;
+
+inline qint64 acota(qint64 v)
+{
+    return v > kTope ? kTope : (v < -kTope ? -kTope : v);
+}
+
+// A number read from a box as whole units. Only a text that is not an amount can read with a
+// fraction ("12.5A"); it rounds half away from zero like the amount pattern.
+inline qint64 Entero(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(kTope))
+        return kTope;
+    if (v <= -double(kTope))
+        return -kTope;
+    return std::llround(v);
+}
+
+inline qint64 De(const QString &texto)
+{
+    return Entero(ImporteCasilla(texto));
+}
+
+inline qint64 Abs(qint64 v)
+{
+    return v < 0 ? -v : v;
+}
+
+// n x num / den, the exact quotient rounded half away from zero (den > 0).
+inline qint64 Producto(qint64 n, qint64 num, qint64 den)
+{
+    const __int128 p = static_cast<__int128>(n) * num;
+    const __int128 a = p < 0 ? -p : p;
+    const __int128 d = den;
+    const __int128 q = (2 * a + d) / (2 * d);
+    const __int128 tope = kTope;
+    const qint64 r = static_cast<qint64>(q > tope ? tope : q);
+    return p < 0 ? -r : r;
+}
+
+inline QString Plano(qint64 v) { return TextoPlano(double(v)); }
+inline QString Deduccion(qint64 v) { return TextoDeduccion(double(v)); }
+inline QString ConSigno(qint64 v) { return TextoConSigno(double(v)); }
+
+} // namespace declaracion::importe
