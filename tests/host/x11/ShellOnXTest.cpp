@@ -46,8 +46,10 @@ public:
         m_server.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
         QByteArray number;
         QDeadlineTimer deadline(20000);
-        while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.waitForReadyRead(500))
+        while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(200);
             number += m_server.readAllStandardOutput();
+        }
         m_display = ":" + number.trimmed();
         return number.endsWith('\n');
     }
