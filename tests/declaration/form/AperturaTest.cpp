@@ -1,7 +1,7 @@
 // Opening the declaration form through the opener (new, stored, sent) and choosing the
 // declarant of a new declaration.
 
-#include "tests/declaration/form/FormFixture.h"
+#include "tests/declaration/FormFixture.h"
 
 #include "core/ui/FilaEnviada.h"
 #include "declaration/form/CajaTexto.h"

@@ -1,6 +1,6 @@
 // The formula help lines of the computed boxes and the exclusive box pairs.
 
-#include "tests/declaration/form/FormFixture.h"
+#include "tests/declaration/FormFixture.h"
 
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/OpcionPar.h"

@@ -1,7 +1,7 @@
 // Amount box entry: edit and display forms, key rules, paste guards, Enter, the adjustment
 // question and the assistants opened from a box.
 
-#include "tests/declaration/form/FormFixture.h"
+#include "tests/declaration/FormFixture.h"
 
 #include "tests/declaration/form/AsistentesFalsos.h"
 

@@ -2,7 +2,7 @@
 // and the conventions its accessors keep (a change runs its handler once, only on a real change;
 // no limit cuts a text; filling a list runs nothing).
 
-#include "tests/declaration/form/FormFixture.h"
+#include "tests/declaration/FormFixture.h"
 
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"

@@ -1,7 +1,7 @@
 // The frame of the declaration form: the identification gate, focus and help context on tab
 // entry, paging, activation and unloading.
 
-#include "tests/declaration/form/FormFixture.h"
+#include "tests/declaration/FormFixture.h"
 
 #include "tests/declaration/form/AsistentesFalsos.h"
 #include "declaration/form/CajaTexto.h"

@@ -1,16 +1,64 @@
-#include "tests/declaration/form/FormFixture.h"
+#pragma once
+// The tests of the declaration form and its subsystems: the shared installation with the
+// program's tables, the run-time values pointing at it, the form registered with the dialog
+// opener, and every message, dialog and help request recorded and answered by the test.
+// Header only, so that each test folder of the declaration uses it as it stands.
+
+#include "core/data/Globales.h"
+#include "core/data/Mensaje.h"
+#include "core/ui/AbreFormulario.h"
+#include "declaration/form/Frm869.h"
+#include "host/HostRows.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/Modal.h"
+#include "tests/support/TestInstallation.h"
 
 #include "core/data/CNumero.h"
 #include "core/ui/MDIFrm.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "platform/components/KRVStatBar.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "platform/components/KRVStatBar.h"
 #include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QTest>
 
-void FormFixture::SetUp()
+#include <QDialog>
+#include <memory>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class FormFixture : public TestInstallation {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the form through the opener; `mientras` runs while it is shown (loaded and
+    // activated), with the form; the form is closed and released afterwards.
+    void abre(qint16 iAccion, const QVariantList &parametros, const std::function<void(Frm869 &)> &mientras);
+    // A box row of a stored (or, with correl, sent) declaration, with its check number.
+    void grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl = {});
+    void grabaCabecera(const QString &ruc, const QString &correl = {}, const QString &periodo = QStringLiteral("2004"));
+    // Chooses the declarant of a new declaration in CmbRuc, as the user does.
+    static void eligeDeclarante(Frm869 &f, const QString &ruc);
+    // The main window's status bar: declarant's RUC and name.
+    QString barraRuc() const;
+    QString barraNombre() const;
+
+    // Messages shown, in order; each answered by the next of `respuestas` (OK when none is left).
+    std::vector<ui::MessageRecord> mensajes;
+    std::deque<int> respuestas;
+    std::vector<int> ayudas;
+    // Dialogs other than the form, shown through the modal seam; the test scripts them here.
+    std::function<int(QDialog *)> dialogo;
+
+private:
+    std::unique_ptr<QWidget> m_principal; // the main window: status bar, parent of the dialogs
+};
+
+inline void FormFixture::SetUp()
 {
     TestInstallation::SetUp();
     if (HasFatalFailure())
@@ -38,7 +86,7 @@ void FormFixture::SetUp()
     m_principal->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void FormFixture::TearDown()
+inline void FormFixture::TearDown()
 {
     ui::setModalInterceptor({});
     ui::setResponder({});
@@ -51,7 +99,7 @@ void FormFixture::TearDown()
     TestInstallation::TearDown();
 }
 
-void FormFixture::abre(qint16 iAccion, const QVariantList &parametros, const std::function<void(Frm869 &)> &mientras)
+inline void FormFixture::abre(qint16 iAccion, const QVariantList &parametros, const std::function<void(Frm869 &)> &mientras)
 {
     bool mostrado = false;
     ui::setModalInterceptor([&](QDialog *d) {
@@ -71,7 +119,7 @@ void FormFixture::abre(qint16 iAccion, const QVariantList &parametros, const std
     ASSERT_TRUE(mostrado);
 }
 
-void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl)
+inline void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl)
 {
     const bool enviada = !correl.isEmpty();
     auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HDET") : QStringLiteral("SELECT * FROM DET"),
@@ -94,7 +142,7 @@ void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const
     rs->Close();
 }
 
-void FormFixture::grabaCabecera(const QString &ruc, const QString &correl, const QString &periodo)
+inline void FormFixture::grabaCabecera(const QString &ruc, const QString &correl, const QString &periodo)
 {
     const bool enviada = !correl.isEmpty();
     auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HCAB") : QStringLiteral("SELECT * FROM CAB"),
@@ -117,7 +165,7 @@ void FormFixture::grabaCabecera(const QString &ruc, const QString &correl, const
     rs->Close();
 }
 
-void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
+inline void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
 {
     for (int i = 0; i < f.CmbRuc->count(); ++i) {
         if (f.CmbRuc->itemText(i).startsWith(ruc)) {
@@ -128,12 +176,12 @@ void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
     ADD_FAILURE() << "declarant not listed: " << ruc.toStdString();
 }
 
-QString FormFixture::barraRuc() const
+inline QString FormFixture::barraRuc() const
 {
     return static_cast<core::MDIFrm *>(m_principal.get())->BarradeEstadoKRV1()->numdoc();
 }
 
-QString FormFixture::barraNombre() const
+inline QString FormFixture::barraNombre() const
 {
     return static_cast<core::MDIFrm *>(m_principal.get())->BarradeEstadoKRV1()->razonsocial();
 }
