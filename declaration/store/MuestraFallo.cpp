@@ -1,0 +1,24 @@
+#include "declaration/store/MuestraFallo.h"
+
+#include "core/data/ErrorEjecucion.h"
+#include "platform/ui/Message.h"
+
+#include <QString>
+
+namespace declaracion {
+
+void MuestraFallo(const std::exception_ptr &fallo)
+{
+    core::ErrorEjecucion error;
+    try {
+        std::rethrow_exception(fallo);
+    } catch (const std::exception &e) {
+        error = core::ErrorDe(e);
+    } catch (...) {
+        error.descripcion = QStringLiteral("Unknown error");
+    }
+    ui::MsgBox(error.descripcion + QStringLiteral(" (") + QString::number(error.numero) + QStringLiteral(")"),
+               ui::vbOKOnly + ui::vbCritical, QStringLiteral("Error"));
+}
+
+} // namespace declaracion
