@@ -1,5 +1,6 @@
 #include "declaration/form/Frm869.h"
 
+#include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/calc/Motor.h"
 #include "declaration/form/CajaTexto.h"
@@ -7,6 +8,9 @@
 #include "declaration/store/Almacen.h"
 #include "declaration/validation/Reglas.h"
 #include "platform/components/KRVFormaDePago.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/Modal.h"
 
@@ -228,6 +232,31 @@ void Frm869::setNroCheque(const QString &value) { FormaDePagoKRV1->setNroCheque(
 QString Frm869::importe() const { return FormaDePagoKRV1->Importe(); }
 void Frm869::setImporte(const QString &value) { FormaDePagoKRV1->setImporte(value); }
 
+// ---- Read by the rules --------------------------------------------------------------------------
+
+bool Frm869::enabledFlag(const QWidget *control)
+{
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
+
+long Frm869::filasVehiculos() const
+{
+    // The record source the vehicle list is bound to.
+    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971VEHIC ") + QStringLiteral("WHERE TIP_DOC_D=6 and DOC_ID_D = '")
+                  + db::sqlEscape(rucDeclarante()) + QStringLiteral("' AND ") + QStringLiteral("PERIODO = '")
+                  + db::sqlEscape(core::gsPeriodo) + QStringLiteral("' AND FORMULARIO = '")
+                  + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
+    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+    long filas = 0;
+    for (; !rs->EOF_(); rs->MoveNext())
+        ++filas;
+    rs->Close();
+    return filas;
+}
+
+void Frm869::TotalesBalance() { aTotBalance = balance::TotalesBalance(); }
+bool Frm869::HayDatosBalance() { return balance::HayDatosBalance(); }
+
 // ---- Dialogs --------------------------------------------------------------------------------
 
 QVariant Frm869::abreFormulario(const QString &nombre, const QString &sCasilla481, const QString &sCasilla483,
@@ -251,6 +280,15 @@ int Frm869::muestraDialogo(QDialog *dialogo)
 bool Frm869::ValidaContForm1() { return m_reglas->ValidaContForm1(); }
 bool Frm869::ValidaPeriodo() { return m_reglas->ValidaPeriodo(); }
 bool Frm869::ValidaPer(ui::MaskedDateBox *MkePer) { return m_reglas->ValidaPer(MkePer); }
+bool Frm869::ValidaDeclaracion() { return m_reglas->ValidaDeclaracion(); }
+bool Frm869::ValidaCasillasPar(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje)
+{
+    return m_reglas->ValidaCasillasPar(iCasillaA, iCasillaB, bMensaje);
+}
+bool Frm869::ValidaCasillasAlternas(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje, qint16 iCasillaC)
+{
+    return m_reglas->ValidaCasillasAlternas(iCasillaA, iCasillaB, bMensaje, iCasillaC);
+}
 void Frm869::Calcular113() { m_motor->Calcular113(); }
 void Frm869::Calcular505_138y139() { m_motor->Calcular505_138y139(); }
 bool Frm869::CargaDeclaracion() { return m_almacen->CargaDeclaracion(); }

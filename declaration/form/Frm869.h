@@ -23,6 +23,7 @@
 //     locked = the enabled look, no input, key presses still reach the key handlers.
 
 #include "platform/ui/MaskedDateBox.h"
+#include "trialbalance/Totales.h"
 
 #include <QColor>
 #include <QDialog>
@@ -221,6 +222,19 @@ public:
     QString importe() const;
     void setImporte(const QString &value);
 
+    // A control's own Enabled flag: a disabled frame or page around it does not count.
+    static bool enabledFlag(const QWidget *control);
+    // The declarant: the first 11 characters of CmbRuc (new declaration) or TxtNumRuc, trimmed.
+    QString rucDeclarante() const;
+    // Rows of the vehicle list: the declaration's rows of the working copy TMPF971VEHIC.
+    long filasVehiculos() const;
+
+    // Trial balance (trialbalance/Totales.h): the column totals of the last TotalesBalance,
+    // and whether the working trial balance holds any entered amount.
+    balance::Totales aTotBalance{};
+    void TotalesBalance();
+    bool HayDatosBalance();
+
     // Opens a dialog through core::AbreFormulario, then runs the activation of the form
     // (Form_Activate), as the return from every dialog opened from this form does.
     QVariant abreFormulario(const QString &nombre, const QString &sCasilla481, const QString &sCasilla483,
@@ -268,6 +282,9 @@ public:
     bool ValidaContForm1();
     bool ValidaPeriodo();
     bool ValidaPer(ui::MaskedDateBox *MkePer);
+    bool ValidaDeclaracion();
+    bool ValidaCasillasPar(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje);
+    bool ValidaCasillasAlternas(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje, qint16 iCasillaC);
     void Calcular113();
     void Calcular505_138y139();
     bool CargaDeclaracion();
@@ -320,7 +337,6 @@ private:
     void encolaEntrada(QTabWidget *tabs);
     QTabWidget *pestanasDeBarra(const QObject *barra) const;
     bool filtroCasillas(QObject *watched, QEvent *event);
-    QString rucDeclarante() const;
     QString sqlNoDomiciliados() const;
     void lineasAyuda(const QColor &color, const QString &primera, const QString *segunda);
     void ayudaPorDefecto();

@@ -1,0 +1,133 @@
+// Validar's check on a fully filled declaration: every box, the partners, the answers, a
+// trial balance of one row per account, box details and vehicles. Offscreen; median of 15
+// runs after one warm-up; budget 50 ms.
+
+#include "core/data/Globales.h"
+#include "core/ui/AbreFormulario.h"
+#include "declaration/form/CajaTexto.h"
+#include "declaration/form/ComboBloqueable.h"
+#include "declaration/form/Frm869.h"
+#include "declaration/form/OpcionPar.h"
+#include "declaration/form/RegistroDeclaracion.h"
+#include "host/DemoInstallation.h"
+#include "host/HostRows.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kRuc = QStringLiteral("20512345671");
+
+void llena(Frm869 &f, db::Database &base)
+{
+    for (int i = 0; i < f.CmbRuc->count(); ++i)
+        if (f.CmbRuc->itemText(i).startsWith(kRuc))
+            f.CmbRuc->setCurrentIndex(i);
+    f.TxtTelefono->setText(QStringLiteral("4412345"));
+    f.OptRectifica->selecciona(0);
+    f.OptITF->selecciona(1);
+    f.OptAgraria->selecciona(0);
+    f.OptTipoCont->selecciona(0);
+    f.OptConvEstab->selecciona(0);
+    f.OptDomiciliado->selecciona(1);
+    f.OptIngAnual->selecciona(1);
+    int i = 0;
+    for (qint16 n : f.ListaCasillas)
+        f.setBoxText(n, QString::number(1000 + 37 * i++));
+    for (int k = 0; k < 5; ++k) {
+        f.cboTipoSocio(k)->setCurrentIndex(1);
+        f.TxtAccion[10 + k]->setText(QStringLiteral("SOCIO %1").arg(k + 1));
+        f.CmbTipDoc(k)->setCurrentIndex(1);
+        f.setBoxText(250 + k, QStringLiteral("4412345%1").arg(k));
+        f.cboPais(k)->setCurrentIndex(1);
+        f.setBoxText(265 + k, QStringLiteral("20"));
+        Frm869::setDateText(f.MaskEdBox[1 + k], QStringLiteral("15/06/1970"));
+        Frm869::setDateText(f.MaskEdBox[6 + k], QStringLiteral("01/02/2000"));
+    }
+    f.setTipoPago(QStringLiteral("C"));
+
+    // The working copy, as the detail dialogs and the trial-balance editor leave it.
+    db::Transaction t(base);
+    base.Execute(QStringLiteral("UPDATE TMPF971BALANCE SET summay_d='1234.5', summay_h='1000', trancan_d='10', "
+                                "trancan_h='10', saldos_d='234.5', cuebal_a='234.5', rei_d='3', rei_h='3'"));
+    for (int r = 0; r < 60; ++r)
+        base.Execute(QStringLiteral("INSERT INTO TMPF971CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, casilla, "
+                                    "tipo_doc, nro_doc, saldo) VALUES (6, '")
+                     + kRuc + QStringLiteral("', '2004', '0971', 0, '") + QString::number(301 + (r % 3) * 2)
+                     + QStringLiteral("', 6, '") + QString::number(r) + QStringLiteral("', '20000')"));
+    for (int r = 0; r < 8; ++r)
+        base.Execute(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
+                                    "cod_categ, des_placa) VALUES (6, '")
+                     + kRuc + QStringLiteral("', '2004', '0971', 0, 'A2', 'P-") + QString::number(r)
+                     + QStringLiteral("')"));
+    t.commit();
+    Frm869::setTabVisible(f.SSTab3, 3, true);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir carpeta;
+    qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
+    const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
+    core::gdbDatos = db::Database::open(inst.databasePath);
+    core::goUtil = std::make_unique<Utilitarios>();
+    core::gsUsuario = host::kDemoUser;
+    core::gsPeriodo = QStringLiteral("2004");
+    core::gsFormulario = QStringLiteral("0971");
+    core::gsRutaBD = inst.databasePath;
+    core::gsRutaSistema = inst.folder;
+    declaracion::RegistraFormulariosDeclaracion();
+    ui::setResponder([](const ui::MessageRecord &) { return int(ui::vbOK); });
+
+    std::vector<double> tiempos;
+    long filasBalance = 0;
+    int lineas = 0;
+    ui::setModalInterceptor([&](QDialog *d) {
+        auto *f = qobject_cast<Frm869 *>(d);
+        if (!f)
+            return 0;
+        d->show();
+        llena(*f, *core::gdbDatos);
+        auto rs = core::gdbDatos->OpenRecordset(QStringLiteral("SELECT * FROM TMPF971BALANCE"), db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext())
+            ++filasBalance;
+        QElapsedTimer reloj;
+        for (int v = 0; v < 16; ++v) {
+            reloj.start();
+            f->ValidaDeclaracion();
+            if (v > 0)
+                tiempos.push_back(reloj.nsecsElapsed() / 1e6);
+        }
+        QFile mens(core::gsArchivoRep);
+        if (mens.open(QIODevice::ReadOnly))
+            lineas = int(mens.readAll().count('\n'));
+        d->hide();
+        return 0;
+    });
+    core::AbreDeclaracion(0, {});
+    std::sort(tiempos.begin(), tiempos.end());
+    const double mediana = tiempos.empty() ? 1e9 : tiempos[tiempos.size() / 2];
+    const bool bien = mediana < 50 && filasBalance > 0;
+    std::printf("Validar's check on a filled declaration (%ld trial-balance rows, %d lines listed): median %.2f ms, "
+                "best %.2f ms over %zu runs (budget 50 ms) %s\n",
+                filasBalance, lineas, mediana, tiempos.empty() ? 0.0 : tiempos.front(), tiempos.size(),
+                bien ? "OK" : "FAILED");
+    ui::setModalInterceptor({});
+    core::gdbDatos.reset();
+    return bien ? 0 : 1;
+}

@@ -1,0 +1,90 @@
+#include "declaration/validation/FrmConsist.h"
+
+#include "core/data/Globales.h"
+#include "core/ui/Ventanas.h"
+#include "declaration/validation/ImprimeInconsistencias.h"
+#include "platform/files/Files.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Runtime.h"
+
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace declaracion {
+
+namespace {
+
+void coloca(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
+                   ui::twipsToPixels(height));
+}
+
+} // namespace
+
+FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
+{
+    setObjectName(QStringLiteral("FrmConsist"));
+    setWindowTitle(QStringLiteral("Inconsistencias detectadas"));
+    setModal(true);
+    core::PosicionaFormulario(this, 390, 1950, 4125, 8250);
+
+    Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
+    coloca(Label1, 285, 120, 5010, 285);
+
+    TxtPreliminar = new QPlainTextEdit(this);
+    coloca(TxtPreliminar, 240, 480, 7800, 2580);
+    TxtPreliminar->setFrameShape(QFrame::NoFrame);
+    TxtPreliminar->setReadOnly(true);
+    TxtPreliminar->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TxtPreliminar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtPreliminar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(8.25);
+    TxtPreliminar->setFont(courier);
+
+    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    coloca(cmdImprimir, 5410, 3615, 1305, 375);
+    CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    coloca(CmdGrabar, 6740, 3615, 1305, 375);
+    cmdImprimir->setAutoDefault(false);
+    CmdGrabar->setAutoDefault(false);
+
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
+
+    Form_Load();
+}
+
+void FrmConsist::Form_Load()
+{
+    // The whole file as it stands, line ends included; the validation has just written it, and
+    // one that cannot be read shows empty.
+    QFile archivo(files::resolvePath(core::gsArchivoRep));
+    QString texto;
+    if (archivo.open(QIODevice::ReadOnly))
+        texto = vb::fromCp1252(archivo.readAll());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TxtPreliminar->setPlainText(texto);
+}
+
+void FrmConsist::cmdImprimir_Click()
+{
+    ImprimeInconsistencias();
+}
+
+void FrmConsist::CmdGrabar_Click()
+{
+    core::gsAceptaConsist = QStringLiteral("A");
+    done(QDialog::Accepted);
+}
+
+void FrmConsist::reject()
+{
+    // Aceptar is the only way out.
+}
+
+} // namespace declaracion

@@ -1,0 +1,117 @@
+#include "declaration/validation/ImprimeInconsistencias.h"
+
+#include "core/data/ErrorEjecucion.h"
+#include "core/data/Globales.h"
+#include "platform/files/Files.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Hourglass.h"
+#include "platform/ui/Message.h"
+#include "platform/vb/Runtime.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace declaracion {
+
+namespace {
+
+const QString kFuente = QStringLiteral("Courier new");
+constexpr int kLineasPorPagina = 40;
+constexpr int kPrimeraLinea = 1000;
+constexpr int kPaso = 270;
+
+void imprime()
+{
+    const ui::Hourglass reloj;
+    print::Printer &p = print::printer();
+
+    const QDateTime ahora = vb::Now();
+    ImprimeTexto(400, 300, ahora.toString(QStringLiteral("dd/MM/yyyy")), true, 8);
+    ImprimeTexto(4500, 300, QStringLiteral("INCONSISTENCIAS DETECTADAS "), true, 8);
+    ImprimeTexto(400, 570, ahora.toString(QStringLiteral("HH:mm:ss")), true, 8);
+    ImprimeTexto(3500, 570, QStringLiteral("DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2004"), true, 8);
+
+    QStringList lineas;
+    if (!files::readLines(core::gsArchivoRep, lineas)) {
+        if (files::fileExists(core::gsArchivoRep))
+            throw vb::RuntimeError(75, QStringLiteral("Path/File access error"));
+        throw vb::RuntimeError(53, QStringLiteral("File not found"));
+    }
+
+    // Later pages start again at the top of the list; the numbering goes on.
+    int n = 0;
+    int enPagina = 0;
+    for (const QString &linea : lineas) {
+        ++n;
+        ImprimeTexto(400, kPrimeraLinea + kPaso * enPagina, QString::number(n) + QStringLiteral(". ") + linea, false, 8);
+        if (++enPagina == kLineasPorPagina) {
+            p.NewPage();
+            enPagina = 0;
+        }
+    }
+    const int yTotal = kPrimeraLinea + kPaso * enPagina;
+    ImprimeTexto(500, yTotal, QStringLiteral(" Inconsistencias Detectadas : ") + QString::number(n), false, 8);
+    DibujaRecuadro(300, 720, 10000, yTotal + kPaso);
+    p.EndDoc();
+}
+
+void informa(int numero, const QString &descripcion)
+{
+    QString texto;
+    switch (numero) {
+    case 55:
+        return;
+    case 380:
+        texto = QStringLiteral("No Existe Información a Imprimir.Verifique.");
+        break;
+    case 482:
+        texto = QStringLiteral("No existe una impresora seleccionada.Verifique.");
+        break;
+    case 20545:
+        texto = QStringLiteral("La Impresión ha sido Cancelada.");
+        break;
+    default:
+        texto = QStringLiteral("Error Técnico : (") + QString::number(numero) + QStringLiteral(") ") + descripcion;
+        break;
+    }
+    ui::MsgBox(texto, ui::vbCritical, QStringLiteral("Impresión"));
+}
+
+} // namespace
+
+void ImprimeTexto(int x, int y, const QString &texto, bool negrita, int tamano)
+{
+    print::Printer &p = print::printer();
+    p.setFontName(kFuente);
+    p.setFontBold(negrita);
+    p.setFontSize(tamano);
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    p.Print(texto);
+}
+
+void DibujaRecuadro(int x1, int y1, int x2, int y2)
+{
+    print::Printer &p = print::printer();
+    p.setFontName(kFuente);
+    p.setDrawWidth(1);
+    p.Line(x1, y1, x1, y2);
+    p.Line(x2, y1, x2, y2);
+    p.Line(x1, y1, x2, y1);
+    p.Line(x1, y2, x2, y2);
+}
+
+void ImprimeInconsistencias()
+{
+    try {
+        imprime();
+    } catch (const std::exception &e) {
+        // Whatever was begun is abandoned.
+        print::printer().KillDoc();
+        const core::ErrorEjecucion error = core::ErrorDe(e);
+        informa(error.numero, error.descripcion);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace declaracion

@@ -1,0 +1,202 @@
+// The inconsistency window and its printout.
+
+#include "tests/declaration/validation/ValidacionFixture.h"
+
+#include "declaration/validation/FrmConsist.h"
+#include "declaration/validation/ImprimeInconsistencias.h"
+#include "platform/files/Files.h"
+#include "platform/print/Printer.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using declaracion::FrmConsist;
+
+class Inconsistencias : public ValidacionFixture {
+protected:
+    void SetUp() override
+    {
+        ValidacionFixture::SetUp();
+        core::gsArchivoRep = folder() + QStringLiteral("Mens.txt");
+        ASSERT_TRUE(m_pdf.isValid());
+        print::setTestOutput(m_pdf.path());
+        vb::setClock(QDateTime(QDate(2005, 3, 14), QTime(9, 5, 7)));
+    }
+    void TearDown() override
+    {
+        print::setTestOutput(QString());
+        vb::setClock(QDateTime());
+        ValidacionFixture::TearDown();
+    }
+
+    void lista(const QStringList &lineas) { ASSERT_TRUE(files::writeLines(core::gsArchivoRep, lineas)); }
+    static QStringList numeradas(int n)
+    {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << QStringLiteral("Regla %1").arg(i);
+        return l;
+    }
+
+    // Texts and lines of one printed document, in order, as "T page x y text" and "L page x1 y1 x2 y2".
+    static QStringList dibujo(const print::PrintedDocument &d)
+    {
+        QStringList r;
+        for (const print::Drawn &x : d.drawn) {
+            if (x.kind == print::Drawn::Text)
+                r << QStringLiteral("T %1 %2 %3 %4").arg(x.page).arg(x.x).arg(x.y).arg(x.text);
+            else if (x.kind == print::Drawn::Line)
+                r << QStringLiteral("L %1 %2 %3 %4 %5").arg(x.page).arg(x.x).arg(x.y).arg(x.x2).arg(x.y2);
+        }
+        return r;
+    }
+    static QStringList cabecera()
+    {
+        return {QStringLiteral("T 1 400 300 14/03/2005"), QStringLiteral("T 1 4500 300 INCONSISTENCIAS DETECTADAS "),
+                QStringLiteral("T 1 400 570 09:05:07"),
+                QStringLiteral("T 1 3500 570 DECLARACION PAGO ANUAL IMPUESTO A LA RENTA 3RA. CAT. 2004")};
+    }
+    static QStringList marco(int pagina, int abajo)
+    {
+        const QString p = QString::number(pagina), y = QString::number(abajo);
+        return {QStringLiteral("L %1 300 720 300 %2").arg(p, y), QStringLiteral("L %1 10000 720 10000 %2").arg(p, y),
+                QStringLiteral("L %1 300 720 10000 720").arg(p), QStringLiteral("L %1 300 %2 10000 %2").arg(p, y)};
+    }
+
+    QTemporaryDir m_pdf;
+};
+
+TEST_F(Inconsistencias, LaVentanaMuestraLaListaYSoloSaleConAceptar)
+{
+    const QStringList texto = {QStringLiteral("Identificación-Datos Generales : Ingrese su número de teléfono o un "
+                                              "número de referencia"),
+                               QStringLiteral("ITF: Señal ñandú (Cas 155).")};
+    lista(texto);
+    FrmConsist dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Inconsistencias detectadas"));
+    EXPECT_EQ(dlg.Label1->text(), QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"));
+    EXPECT_EQ(dlg.TxtPreliminar->toPlainText(), texto.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_TRUE(dlg.TxtPreliminar->isReadOnly());
+    EXPECT_EQ(dlg.TxtPreliminar->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dlg.cmdImprimir->text(), QStringLiteral("&Imprimir"));
+    EXPECT_EQ(dlg.CmdGrabar->text(), QStringLiteral("&Aceptar"));
+
+    core::gsAceptaConsist.clear();
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    dlg.reject();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(core::gsAceptaConsist, QString());
+    QTest::mouseClick(dlg.CmdGrabar, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(core::gsAceptaConsist, QStringLiteral("A"));
+
+    // Each window reads the file as it is then.
+    lista({QStringLiteral("otra")});
+    FrmConsist otra;
+    EXPECT_EQ(otra.TxtPreliminar->toPlainText(), QStringLiteral("otra\n"));
+}
+
+TEST_F(Inconsistencias, ImpresionDeTresLineas)
+{
+    lista({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    declaracion::ImprimeInconsistencias();
+    ASSERT_EQ(print::testDocuments().size(), 1u);
+    const print::PrintedDocument &d = print::testDocuments()[0];
+    EXPECT_TRUE(d.ended);
+    const QStringList esperado = cabecera()
+                                 + QStringList{QStringLiteral("T 1 400 1000 1. uno"), QStringLiteral("T 1 400 1270 2. dos"),
+                                               QStringLiteral("T 1 400 1540 3. tres"),
+                                               QStringLiteral("T 1 500 1810  Inconsistencias Detectadas : 3")}
+                                 + marco(1, 2080);
+    EXPECT_EQ(dibujo(d), esperado);
+    for (const print::Drawn &x : d.drawn) {
+        EXPECT_EQ(x.fontName, QStringLiteral("Courier new"));
+        EXPECT_EQ(x.fontSize, 8);
+        if (x.kind == print::Drawn::Text) {
+            EXPECT_EQ(x.bold, x.y < 1000) << x.text.toStdString();
+        }
+    }
+    EXPECT_GT(QFileInfo(d.pdfPath).size(), 0);
+    EXPECT_TRUE(mensajes.empty());
+}
+
+TEST_F(Inconsistencias, ImpresionDeListasVaciasConLineaVaciaYLargas)
+{
+    // An empty list: the total alone.
+    lista({});
+    declaracion::ImprimeInconsistencias();
+    // An empty line is numbered and counted.
+    lista({QStringLiteral("a"), QString(), QStringLiteral("b")});
+    declaracion::ImprimeInconsistencias();
+    // Forty lines: the page ends after the fortieth, and the total opens the next one.
+    lista(numeradas(40));
+    declaracion::ImprimeInconsistencias();
+    lista(numeradas(120));
+    declaracion::ImprimeInconsistencias();
+    const auto &docs = print::testDocuments();
+    ASSERT_EQ(docs.size(), 4u);
+
+    EXPECT_EQ(dibujo(docs[0]), cabecera() + QStringList{QStringLiteral("T 1 500 1000  Inconsistencias Detectadas : 0")}
+                                   + marco(1, 1270));
+    EXPECT_EQ(dibujo(docs[1]).mid(4, 4),
+              (QStringList{QStringLiteral("T 1 400 1000 1. a"), QStringLiteral("T 1 400 1270 2. "),
+                           QStringLiteral("T 1 400 1540 3. b"), QStringLiteral("T 1 500 1810  Inconsistencias Detectadas : 3")}));
+
+    const QStringList cuarenta = dibujo(docs[2]);
+    EXPECT_EQ(cuarenta.at(4 + 39), QStringLiteral("T 1 400 11530 40. Regla 40"));
+    EXPECT_EQ(cuarenta.mid(44), QStringList{QStringLiteral("T 2 500 1000  Inconsistencias Detectadas : 40")} + marco(2, 1270));
+
+    const print::PrintedDocument &largo = docs[3];
+    const QStringList ciento20 = dibujo(largo);
+    EXPECT_EQ(ciento20.at(4 + 40), QStringLiteral("T 2 400 1000 41. Regla 41"));
+    EXPECT_EQ(ciento20.at(4 + 119), QStringLiteral("T 3 400 11530 120. Regla 120"));
+    EXPECT_EQ(ciento20.mid(124), QStringList{QStringLiteral("T 4 500 1000  Inconsistencias Detectadas : 120")} + marco(4, 1270));
+    for (const print::Drawn &x : largo.drawn) {
+        EXPECT_LT(std::max(x.y, x.y2) + 270, largo.paperTwips.height());
+        EXPECT_LT(std::max(x.x, x.x2), largo.paperTwips.width());
+    }
+    EXPECT_TRUE(mensajes.empty());
+}
+
+TEST_F(Inconsistencias, FallasDeLaImpresion)
+{
+    lista({QStringLiteral("uno")});
+    print::setTestNoPrinter(true);
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(print::testDocuments().empty());
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].text, QStringLiteral("No existe una impresora seleccionada.Verifique."));
+    EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+    EXPECT_EQ(mensajes[0].title, QStringLiteral("Impresión"));
+
+    // A list that cannot be read: the document begun is abandoned.
+    print::setTestNoPrinter(false);
+    mensajes.clear();
+    QFile::remove(core::gsArchivoRep);
+    declaracion::ImprimeInconsistencias();
+    ASSERT_EQ(print::testDocuments().size(), 1u);
+    EXPECT_TRUE(print::testDocuments()[0].killed);
+    EXPECT_FALSE(print::testDocuments()[0].ended);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].text, QStringLiteral("Error Técnico : (53) File not found"));
+}
+
+TEST_F(Inconsistencias, ImprimirDosVecesDaDosDocumentos)
+{
+    lista({QStringLiteral("uno")});
+    FrmConsist dlg;
+    dlg.show();
+    QTest::mouseClick(dlg.cmdImprimir, Qt::LeftButton);
+    QTest::mouseClick(dlg.cmdImprimir, Qt::LeftButton);
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(print::testDocuments().size(), 2u);
+    EXPECT_TRUE(print::testDocuments()[0].ended);
+    EXPECT_TRUE(print::testDocuments()[1].ended);
+    EXPECT_NE(print::testDocuments()[0].pdfPath, print::testDocuments()[1].pdfPath);
+}
