@@ -2,9 +2,8 @@
 
 #include "declaration/store/CopiaTrabajo.h"
 
-#include "core/data/Globales.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/TestInstallation.h"
+#include "tests/core/CoreInstalacion.h"
 
 #include <map>
 
@@ -15,21 +14,15 @@ const QString kB = QStringLiteral("20600987659");
 using Valores = std::map<QString, db::Variant>;
 } // namespace
 
-class CopiaTrabajo : public TestInstallation {
+class CopiaTrabajo : public CoreInstalacion {
 protected:
     void SetUp() override
     {
-        TestInstallation::SetUp();
+        CoreInstalacion::SetUp();
         if (HasFatalFailure())
             return;
-        core::gdbDatos = database();
         core::gsPeriodo = QStringLiteral("2004");
         core::gsFormulario = QStringLiteral("0971");
-    }
-    void TearDown() override
-    {
-        core::gdbDatos.reset();
-        TestInstallation::TearDown();
     }
 
     void agrega(const QString &tabla, const Valores &valores)

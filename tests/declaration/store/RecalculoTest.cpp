@@ -232,6 +232,24 @@ TEST_F(Recalculo, ControlDePago)
     });
 }
 
+TEST_F(Recalculo, ElControlDePagoDevuelveLoUltimoEscrito)
+{
+    conDeclaracion([&](Frm869 &f) {
+        f.AlgunCambio = false;
+        for (const char *texto : {"1,500", "", "0", "XX", " 12 "}) {
+            f.setTipoPago(QLatin1String(texto));
+            f.setBanco(QLatin1String(texto));
+            f.setNroCheque(QLatin1String(texto));
+            f.setImporte(QLatin1String(texto));
+            EXPECT_EQ(f.tipoPago(), QLatin1String(texto));
+            EXPECT_EQ(f.banco(), QLatin1String(texto));
+            EXPECT_EQ(f.nroCheque(), QLatin1String(texto));
+            EXPECT_EQ(f.importe(), QLatin1String(texto));
+        }
+        EXPECT_FALSE(f.AlgunCambio);
+    });
+}
+
 TEST_F(Recalculo, PestanaDelBalanceDeComprobacion)
 {
     conDeclaracion([&](Frm869 &f) {

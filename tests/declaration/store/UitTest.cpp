@@ -2,25 +2,18 @@
 
 #include "declaration/calc/Uit.h"
 
-#include "core/data/Globales.h"
-#include "tests/support/TestInstallation.h"
+#include "tests/core/CoreInstalacion.h"
 
-class UitTest : public TestInstallation {
+class UitTest : public CoreInstalacion {
 protected:
     void SetUp() override
     {
-        TestInstallation::SetUp();
+        CoreInstalacion::SetUp();
         if (HasFatalFailure())
             return;
-        core::gdbDatos = database();
         core::gsPeriodo = QStringLiteral("2004");
         // Only the installed row of 2004; each test adds its own.
         database()->Execute(QStringLiteral("DELETE FROM PARAM WHERE NUMERO='404' AND ARGUMENTO<>'20040101'"));
-    }
-    void TearDown() override
-    {
-        core::gdbDatos.reset();
-        TestInstallation::TearDown();
     }
     void fila(const char *argumento, const char *funcion)
     {
