@@ -61,6 +61,8 @@ private:
     qint64 importe(int n) const;
     bool enBlanco(std::initializer_list<int> casillas) const;
     void escribe(int n, const QString &texto);
+    // resultado = minuendo - sustraendo (signed), "0" when negative, blank when both are blank.
+    void diferencia(int resultado, int minuendo, int sustraendo);
     // A profit box and its loss box from one result.
     void escribePar(int ganancia, int perdida, qint64 r);
     // The total of a balance-sheet column; `base` 0 for the historical column, 100 for the adjusted.

@@ -195,14 +195,19 @@ void Formulas::Calcular146()
 
 // ---- ITF ------------------------------------------------------------------------------------------
 
-void Formulas::Calcular157()
+void Formulas::diferencia(int resultado, int minuendo, int sustraendo)
 {
-    if (enBlanco({155, 156})) {
-        escribe(157, QString());
+    if (enBlanco({minuendo, sustraendo})) {
+        escribe(resultado, QString());
         return;
     }
-    const qint64 v = importe(155) - importe(156);
-    escribe(157, v >= 0 ? Plano(v) : QStringLiteral("0"));
+    const qint64 v = importe(minuendo) - importe(sustraendo);
+    escribe(resultado, v >= 0 ? Plano(v) : QStringLiteral("0"));
+}
+
+void Formulas::Calcular157()
+{
+    diferencia(157, 155, 156);
 }
 
 void Formulas::Calcular158()
@@ -216,13 +221,8 @@ void Formulas::Calcular158()
 
 void Formulas::Calcular159()
 {
-    if (enBlanco({157, 158})) {
-        escribe(159, QString());
-        return;
-    }
     // Box 158 counts as it shows, rounded.
-    const qint64 v = importe(157) - importe(158);
-    escribe(159, v >= 0 ? Plano(v) : QStringLiteral("0"));
+    diferencia(159, 157, 158);
 }
 
 void Formulas::Calcular160()
