@@ -13,11 +13,6 @@ namespace declaracion::importe {
 // Far beyond the boxes' fifteen digits; no sum or product of held amounts overflows.
 inline constexpr qint64 kTope = 100'000'000'000'000'000LL;
 
-inline qint64 acota(qint64 v)
-{
-    return v > kTope ? kTope : (v < -kTope ? -kTope : v);
-}
-
 // A number read from a box as whole units. Only a text that is not an amount can read with a
 // fraction ("12.5A"); it rounds half away from zero like the amount pattern.
 inline qint64 Entero(double v)
