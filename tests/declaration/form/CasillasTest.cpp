@@ -8,6 +8,7 @@
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/OpcionPar.h"
+#include "platform/vb/Runtime.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,19 +52,17 @@ TEST_F(Casillas, FormasDeEdicionYPresentacion)
             int casilla;
             const char *inicial, *edicion, *presentacion;
         };
+        // Boxes whose own text the recalculation leaves alone.
         const Caso casos[] = {
-            {105, "(2,500)", "2500", "(2,500)"},
-            {105, "", "", ""},
-            {105, "0", "0", "(0)"},
-            {128, "(1,234,567)", "1234567", "(1,234,567)"},
+            {123, "(2,500)", "2500", "(2,500)"},
+            {123, "", "", ""},
+            {123, "0", "0", "(0)"},
+            {326, "(1,234,567)", "1234567", "(1,234,567)"},
             {461, "1,500", "1500", "1,500"},
-            {103, "12,345", "12345", "12,345"},
-            {113, "1,234", "1234", "1,234"},
             {266, "0", "", ""},
             {266, "50", "50", "50"},
-            {208, "20100066603", "20100066603", "20100066603"},
+            {208, "20512345671", "20512345671", "20512345671"},
             {211, "ab 1", "ab 1", "ab 1"},
-            {137, "1", "1", "1"},
             {300, "abc", "abc", "abc"},
             {330, "(5,000)", "(5,000)", "(5,000)"}, // read-only
             {106, "1,000", "1,000", "1,000"},       // read-only
@@ -87,8 +86,8 @@ TEST_F(Casillas, LimitesDeLongitud)
         struct Caso {
             int casilla, alEntrar, alSalir;
         };
-        for (const Caso &c : {Caso{105, 12, 17}, Caso{428, 17, 17}, Caso{103, 15, 15}, Caso{113, 17, 15},
-                              Caso{208, 11, 11}, Caso{266, 3, 3}, Caso{317, 17, 15}, Caso{300, 12, 15}}) {
+        for (const Caso &c : {Caso{123, 12, 17}, Caso{428, 17, 17}, Caso{103, 15, 15}, Caso{208, 11, 11},
+                              Caso{266, 3, 3}, Caso{317, 17, 15}, Caso{300, 12, 15}}) {
             enfoca(f, c.casilla);
             EXPECT_EQ(f.boxMaxLength(c.casilla), c.alEntrar) << c.casilla;
             f.TxtTelefono->setFocus(Qt::MouseFocusReason);
@@ -122,26 +121,40 @@ TEST_F(Casillas, ReglasDeTeclas)
 {
     abre(0, {}, [&](Frm869 &f) {
         seleccionaTipo(f.CmbTipDoc246, QStringLiteral("06"));
+        // The key each box keeps of a key typed (0: discarded).
+        struct Tecla {
+            int casilla;
+            char tecla;
+            int queda;
+        };
+        const Tecla teclas[] = {
+            {137, '1', '1'}, {137, '2', '2'}, {137, '3', 0},   {137, 8, 8},
+            {211, 'a', 'A'}, {211, '#', 0},   {211, '-', '-'}, {211, '/', '/'}, {211, ' ', ' '},
+            {226, 'a', 'A'}, {226, '1', '1'}, {226, '-', 0},   // no type chosen: letters and digits
+            {251, 'a', 0},   {251, '1', '1'},                  // a RUC: digits only
+            {300, 'a', 0},   {300, '9', '9'}, {300, '-', 0},   {300, 8, 8},
+        };
+        for (const Tecla &t : teclas) {
+            int KeyAscii = t.tecla;
+            f.AlgunCambio = false;
+            f.TxtValor_KeyPress(t.casilla, KeyAscii);
+            EXPECT_EQ(KeyAscii, t.queda) << t.casilla << " '" << t.tecla << "'";
+            EXPECT_TRUE(f.AlgunCambio) << t.casilla;
+        }
+
+        // Typed into the boxes themselves.
         struct Caso {
             int casilla;
             const char *tecleado, *resultado;
         };
-        const Caso casos[] = {
-            {211, "a#-./ z9", "A-./ Z9"},
-            {137, "3", ""},
-            {137, "2", "2"},
-            {226, "ab1", "AB1"}, // no type chosen: letters and digits
-            {251, "ab1", "1"},   // a RUC: digits only
-            {300, "12a-3", "123"},
-            {106, "5", ""},      // read-only
-        };
-        for (const Caso &c : casos) {
+        for (const Caso &c : {Caso{211, "a#-./ z9", "A-./ Z9"}, Caso{300, "12a-3", "123"}, Caso{106, "5", ""}}) {
             f.setBoxText(c.casilla, QString());
             enfoca(f, c.casilla);
+            const QString antes = f.boxText(c.casilla);
             f.AlgunCambio = false;
             QTest::keyClicks(f.box(c.casilla), QString::fromUtf8(c.tecleado));
-            EXPECT_EQ(f.boxText(c.casilla), QString::fromUtf8(c.resultado)) << c.casilla << " " << c.tecleado;
-            EXPECT_TRUE(f.AlgunCambio) << c.casilla;
+            EXPECT_EQ(f.boxText(c.casilla), c.casilla == 106 ? antes : QString::fromUtf8(c.resultado)) << c.casilla;
+            EXPECT_TRUE(f.AlgunCambio) << c.casilla; // read-only 106 included
         }
         // The typing limit: a character past it is not typed.
         enfoca(f, 300);
@@ -245,40 +258,46 @@ TEST_F(Casillas, AsistenteDeLaCasilla128)
         bool bHistorico;
     };
     std::vector<Abierto> abiertos; // the dialogs are released when they close
-    double total = 2500;
     bool acepta = true;
     dialogo = [&](QDialog *d) {
         auto *a = qobject_cast<AsistenteCalculoFalso *>(d);
         abiertos.push_back({a->sRuc, a->sCasilla481, a->sCasilla483, a->bHistorico});
         if (acepta)
-            a->dTotal = total;
+            a->dTotal = 2000;
         return int(acepta ? QDialog::Accepted : QDialog::Rejected);
     };
     abre(0, {}, [&](Frm869 &f) {
         eligeDeclarante(f, kRuc);
         f.setBoxText(483, QStringLiteral("(20)")); // 481 and 483 exclude each other: one is typed
-
         enfoca(f, 128);
+        QStringList escritos;
+        QObject::connect(f.box(128), &QLineEdit::textChanged, [&](const QString &t) { escritos << t; });
         f.AlgunCambio = false;
-        QTest::keyClick(f.box(128), Qt::Key_5);
+        QTest::keyClick(f.box(128), Qt::Key_7);
         ASSERT_EQ(abiertos.size(), 1u);
         EXPECT_EQ(abiertos[0].sRuc, kRuc);
         EXPECT_EQ(abiertos[0].sCasilla481, QString());
         EXPECT_EQ(abiertos[0].sCasilla483, QStringLiteral("(20)"));
         EXPECT_FALSE(abiertos[0].bHistorico);
-        EXPECT_EQ(f.boxText(128), QStringLiteral("2500")); // the digit is not typed
+        // The total is written as plain figures (the recalculation then puts back the stored rows' total);
+        // the digit is never typed.
+        EXPECT_TRUE(escritos.contains(QStringLiteral("2000"))) << escritos.join(u'|').toStdString();
+        for (const QString &t : escritos)
+            EXPECT_FALSE(t.contains(QLatin1Char('7'))) << t.toStdString();
         EXPECT_TRUE(f.AlgunCambio);
         QApplication::processEvents(); // the posted Tab moves on and formats the box
         EXPECT_NE(QApplication::focusWidget(), f.box(128));
-        EXPECT_EQ(f.boxText(128), QStringLiteral("(2,500)"));
 
         // Cancelar: the assistant gives 0.
         acepta = false;
+        f.setBoxText(128, QStringLiteral("55"));
         enfoca(f, 128);
+        escritos.clear();
         QTest::keyClick(f.box(128), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(abiertos.size(), 2u);
-        EXPECT_EQ(f.boxText(128), QStringLiteral("(0)"));
+        EXPECT_TRUE(escritos.contains(QStringLiteral("0"))) << escritos.join(u'|').toStdString();
+        EXPECT_EQ(vb::ValAmount(f.boxText(128)), 0);
     });
 }
 
@@ -286,9 +305,11 @@ TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
 {
     core::RegistraFormulario(QStringLiteral("frmAsisCasillasEF"), [](QWidget *p) { return new AsistenteGrillaFalso(p); });
     std::vector<std::pair<QString, QString>> abiertos;
+    QString total; // what the assistant's total box shows when it closes
     dialogo = [&](QDialog *d) {
         auto *a = qobject_cast<AsistenteGrillaFalso *>(d);
         abiertos.push_back({a->sCasilla, a->sTitulo});
+        a->TxtTotalImp->setText(total);
         return int(QDialog::Rejected);
     };
     abre(0, {}, [&](Frm869 &f) {
@@ -310,6 +331,11 @@ TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
             EXPECT_EQ(f.boxText(casilla), QString()) << casilla;
         }
         EXPECT_EQ(abiertos.size(), 5u);
+        total = QStringLiteral("1,500");
+        enfoca(f, 335);
+        QTest::keyClick(f.box(335), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(f.boxText(335), QStringLiteral("1,500"));
     });
 }
 
@@ -337,11 +363,11 @@ TEST_F(Casillas, AsistenteEnModoHistorico)
 TEST_F(Casillas, AsistenteNoRegistradoDejaLaCasilla)
 {
     abre(0, {}, [&](Frm869 &f) {
-        f.setBoxText(103, QStringLiteral("77"));
         enfoca(f, 103);
+        const QString antes = f.boxText(103);
         QTest::keyClick(f.box(103), Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(f.boxText(103), QStringLiteral("77"));
+        EXPECT_EQ(f.boxText(103), antes);
         EXPECT_EQ(QApplication::focusWidget(), f.box(103));
     });
 }

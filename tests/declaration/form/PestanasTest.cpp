@@ -4,6 +4,7 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "tests/declaration/form/AsistentesFalsos.h"
+#include "tests/declaration/form/Identificacion.h"
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "core/ui/Ventanas.h"
@@ -32,6 +33,15 @@ void entra(Frm869 &f, int t)
 {
     Frm869::setTabCurrent(f.SSTab1, t);
     f.SSTab1_GotFocus();
+}
+
+// The first enabled of the debt lines that tab 4 gives the focus to.
+QWidget *primeraHabilitada(Frm869 &f)
+{
+    for (int n : {137, 141, 144, 145})
+        if (f.boxEnabled(n))
+            return f.box(n);
+    return nullptr;
 }
 
 QPoint enPixeles(int left, int top)
@@ -96,7 +106,7 @@ TEST_F(Pestanas, FocoYContextoDeAyudaPorPestana)
 {
     abre(0, {}, [&](Frm869 &f) {
         eligeDeclarante(f, kRuc);
-        f.OptITF->selecciona(0);
+        respondeIdentificacion(f);
         struct Caso {
             int tab;
             QWidget *foco;
@@ -105,7 +115,7 @@ TEST_F(Pestanas, FocoYContextoDeAyudaPorPestana)
         };
         const Caso casos[] = {
             {1, f.box(300), 1032, 1}, {2, f.box(103), 1031, 2}, {3, f.box(123), 1029, 3},
-            {4, f.box(137), 1030, 4}, {5, f.TxtNombreA, 1038, 0}, {0, nullptr, 1037, 0},
+            {4, primeraHabilitada(f), 1030, 4}, {5, f.TxtNombreA, 1038, 0}, {0, nullptr, 1037, 0},
         };
         for (const Caso &c : casos) {
             entra(f, c.tab);
@@ -117,7 +127,8 @@ TEST_F(Pestanas, FocoYContextoDeAyudaPorPestana)
         }
         entra(f, 7);
         EXPECT_EQ(Frm869::helpContext(f.SSTab1), 1040);
-        EXPECT_TRUE(mensajes.empty());
+        for (const auto &m : mensajes)
+            ADD_FAILURE() << "gate: " << m.text.toStdString();
 
         // F1 opens the context of the tab entered last.
         entra(f, 2);
@@ -137,17 +148,17 @@ TEST_F(Pestanas, Casilla137DeshabilitadaSeVaciaSalvoEnviada)
 {
     abre(0, {}, [&](Frm869 &f) {
         eligeDeclarante(f, kRuc);
-        f.OptITF->selecciona(0);
+        respondeIdentificacion(f);
         f.setBoxText(137, QStringLiteral("1"));
         f.setBoxEnabled(137, false);
         entra(f, 4);
         EXPECT_EQ(f.boxText(137), QString());
-        EXPECT_EQ(QApplication::focusWidget(), f.box(141));
+        EXPECT_EQ(QApplication::focusWidget(), primeraHabilitada(f));
     });
     grabaCabecera(kRuc, QStringLiteral("001"));
     grabaCasilla(kRuc, QStringLiteral("137"), QStringLiteral("1"), QStringLiteral("001"));
     abre(1, {kRuc, kRazon, true, QStringLiteral("001"), QString()}, [&](Frm869 &f) {
-        f.OptITF->selecciona(0);
+        respondeIdentificacion(f);
         f.setBoxEnabled(137, false);
         entra(f, 4);
         EXPECT_EQ(f.boxText(137), QStringLiteral("1"));
@@ -183,7 +194,7 @@ TEST_F(Pestanas, CambioDeSubpestanaEntraYTermina)
 {
     grabaCabecera(kRuc, QStringLiteral("001"));
     abre(1, {kRuc, kRazon, true, QStringLiteral("001"), QString()}, [&](Frm869 &f) {
-        f.OptITF->selecciona(0);
+        respondeIdentificacion(f);
         Frm869::setTabCurrent(f.SSTab1, 5);
         // A change of sub-tab from code runs the entry: A -> SSTab4 -> C -> A, and it ends.
         Frm869::setTabCurrent(f.SSTab4, 3);
@@ -201,12 +212,14 @@ TEST_F(Pestanas, CambioDeSubpestanaEntraYTermina)
 
 TEST_F(Pestanas, GrillasConLaConsultaDelDeclarante)
 {
-    database()->Execute(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
-                                       "cod_categ, des_placa) VALUES (6, '20512345671', '2004', '0971', 0, 'A2', 'AB-123')"),
-                        db::dbFailOnError);
     abre(0, {}, [&](Frm869 &f) {
+        // A vehicle of the working copy, as its dialog writes it.
+        database()->Execute(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
+                                           "cod_categ, des_placa) VALUES (6, '20512345671', '2004', '0971', 0, 'A2', "
+                                           "'AB-123')"),
+                            db::dbFailOnError);
         eligeDeclarante(f, kRuc);
-        f.OptITF->selecciona(0);
+        respondeIdentificacion(f);
         entra(f, 5);
         EXPECT_EQ(core::gsSQL, QStringLiteral("SELECT * FROM TMPF971VEHIC WHERE TIP_DOC_D=6 and DOC_ID_D = "
                                               "'20512345671' AND PERIODO = '2004' AND FORMULARIO = '0971'"));
