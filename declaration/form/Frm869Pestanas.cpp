@@ -377,28 +377,28 @@ void Frm869::EnlazaGrilla(OrigenDatos *origen, const QString &sql)
 
 // ---- D. Paging ----------------------------------------------------------------------------------
 
+namespace {
+
+// A balance-sheet page: at 1 its first frame, else its second one, moved to the first one's place.
+void paginaBalance(const QScrollBar *barra, QWidget *primera, QWidget *segunda)
+{
+    const bool enPrimera = barra->value() == 1;
+    primera->setVisible(enPrimera);
+    segunda->setVisible(!enPrimera);
+    if (!enPrimera)
+        segunda->move(ui::twipsToPixels(1080), ui::twipsToPixels(120));
+}
+
+} // namespace
+
 void Frm869::VScroll1_Change()
 {
-    if (VScroll1->value() == 1) {
-        Frame26->setVisible(true);
-        Frame34->setVisible(false);
-    } else {
-        Frame26->setVisible(false);
-        Frame34->setVisible(true);
-        Frame34->move(ui::twipsToPixels(1080), ui::twipsToPixels(120));
-    }
+    paginaBalance(VScroll1, Frame26, Frame34);
 }
 
 void Frm869::VScroll2_Change()
 {
-    if (VScroll2->value() == 1) {
-        Frame35->setVisible(true);
-        Frame36->setVisible(false);
-    } else {
-        Frame35->setVisible(false);
-        Frame36->setVisible(true);
-        Frame36->move(ui::twipsToPixels(1080), ui::twipsToPixels(120));
-    }
+    paginaBalance(VScroll2, Frame35, Frame36);
 }
 
 void Frm869::HScrollSocios_Change()
