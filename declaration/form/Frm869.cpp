@@ -281,6 +281,7 @@ bool Frm869::ValidaContForm1() { return m_reglas->ValidaContForm1(); }
 bool Frm869::ValidaPeriodo() { return m_reglas->ValidaPeriodo(); }
 bool Frm869::ValidaPer(ui::MaskedDateBox *MkePer) { return m_reglas->ValidaPer(MkePer); }
 bool Frm869::ValidaDeclaracion() { return m_reglas->ValidaDeclaracion(); }
+bool Frm869::DeclaracionCompleta() { return m_reglas->DeclaracionCompleta(); }
 bool Frm869::ValidaCasillasPar(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje)
 {
     return m_reglas->ValidaCasillasPar(iCasillaA, iCasillaB, bMensaje);

@@ -285,6 +285,7 @@ public:
     bool ValidaDeclaracion();
     bool ValidaCasillasPar(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje);
     bool ValidaCasillasAlternas(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje, qint16 iCasillaC);
+    bool DeclaracionCompleta();
     void Calcular113();
     void Calcular505_138y139();
     bool CargaDeclaracion();

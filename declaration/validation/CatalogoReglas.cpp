@@ -35,6 +35,7 @@ const Regla &regla(IdRegla id)
         ReglasIdentificacion(t.get());
         ReglasEstados(t.get());
         ReglasDeuda(t.get());
+        ReglasCompletitud(t.get());
         for (int i = 0; i < int(IdRegla::kCantidad); ++i)
             if (!t[i].falla || t[i].id != IdRegla(i))
                 throw std::logic_error("rule catalogue incomplete");

@@ -34,6 +34,8 @@ enum class IdRegla {
     IC1, IC2_231, IC2_232, IC3, IC4, IC5, IC6, IC7, IC8, IC9,
     IC10, IC11, IC12, IC13, IC14, IC15, IC16,
     IT1, IT2, IT3,
+    // Grabar's own: historical statements, cheque data, agrarian date, partner columns.
+    CO1, CO2, CO3, CO4, CO5, CO6_1, CO6_2, CO6_3, CO6_4, CO6_5,
     kCantidad
 };
 
@@ -88,5 +90,6 @@ QString TextoDecimal(qint64 diezmilesimas);
 void ReglasIdentificacion(Regla *tabla);   // DG, EX, AM, BC, IR1
 void ReglasEstados(Regla *tabla);          // EF, IR2
 void ReglasDeuda(Regla *tabla);            // DD, IC, IT
+void ReglasCompletitud(Regla *tabla);      // CO
 
 } // namespace declaracion

@@ -40,22 +40,6 @@ constexpr std::pair<qint16, qint16> kPares[] = {
 constexpr qint16 kTernas[][3] = {{352, 452, 453}, {353, 453, 452}, {354, 454, 455}, {355, 455, 454},
                                  {452, 352, 353}, {453, 353, 352}, {454, 354, 355}, {455, 355, 354}};
 
-bool todasEnBlanco(const Evaluacion &ev, Cajas cajas)
-{
-    for (int n : cajas)
-        if (!ev.n.enBlanco(n))
-            return false;
-    return true;
-}
-
-bool todasVacias(const Evaluacion &ev, Cajas cajas)
-{
-    for (int n : cajas)
-        if (!ev.n.vacia(n))
-            return false;
-    return true;
-}
-
 // Box 348 or 448 holds something other than "0" under a special regime.
 bool sobraCasilla(const Evaluacion &ev, int n)
 {
@@ -108,17 +92,17 @@ const QString kPasivoPatrimonio = QStringLiteral("Estados Financieros-Pasivo y P
 void ReglasEstados(Regla *t)
 {
     pon(t, IdRegla::EF1, "EF1", [](Evaluacion &ev, const Regla &r) -> R {
-        return si((!ev.n.enBlanco(354) || !ev.n.enBlanco(355)) && todasEnBlanco(ev, kGanancias), r);
+        return si((!ev.n.enBlanco(354) || !ev.n.enBlanco(355)) && ev.n.todasEnBlanco(kGanancias), r);
     }, kPasivoPatrimonio
            + QStringLiteral("Si existe la casilla 354 ó 355 debe existir información en el Estado de Ganancias y Perdidas"));
-    pon(t, IdRegla::EF2, "EF2", [](Evaluacion &ev, const Regla &r) -> R { return si(todasVacias(ev, kActivo), r); },
+    pon(t, IdRegla::EF2, "EF2", [](Evaluacion &ev, const Regla &r) -> R { return si(ev.n.todasVacias(kActivo), r); },
         QStringLiteral("Estados Financieros-Activo : Ingrese información en el Activo"));
     const QString ef3 = kPasivoPatrimonio + QStringLiteral("Ingrese información en el Pasivo y/o Patrimonio");
     pon(t, IdRegla::EF3_Pasivo, "EF3 L", [](Evaluacion &ev, const Regla &r) -> R {
-        return si(todasEnBlanco(ev, kPasivo), r);
+        return si(ev.n.todasEnBlanco(kPasivo), r);
     }, ef3);
     pon(t, IdRegla::EF3_Patrimonio, "EF3 E", [](Evaluacion &ev, const Regla &r) -> R {
-        return si(todasEnBlanco(ev, kPatrimonio), r);
+        return si(ev.n.todasEnBlanco(kPatrimonio), r);
     }, ef3);
     pon(t, IdRegla::EF4, "EF4", [](Evaluacion &ev, const Regla &r) -> R {
         return si(ev.n.importe(330) != ev.n.importe(358), r);
@@ -154,7 +138,7 @@ void ReglasEstados(Regla *t)
     }
 
     pon(t, IdRegla::EF56, "EF56", [](Evaluacion &ev, const Regla &r) -> R {
-        return si(todasEnBlanco(ev, kGanancias), r);
+        return si(ev.n.todasEnBlanco(kGanancias), r);
     }, QStringLiteral("Debe ingresar algun valor en Estado de Ganancias y Pérdidas"));
     pon(t, IdRegla::IR2, "IR2", [](Evaluacion &ev, const Regla &r) -> R {
         return si(ev.n.enBlanco(113) && !ev.frm.boxLocked(113), r);

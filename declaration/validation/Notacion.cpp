@@ -6,6 +6,7 @@
 #include "declaration/form/Frm869.h"
 #include "declaration/form/OpcionPar.h"
 #include "declaration/store/TextoCasilla.h"
+#include "declaration/validation/Fechas.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>
@@ -20,6 +21,22 @@ QString Notacion::texto(int n) const
 bool Notacion::enBlanco(const QString &texto)
 {
     return core::Trim(texto).isEmpty();
+}
+
+bool Notacion::todasVacias(std::initializer_list<int> cajas) const
+{
+    for (int n : cajas)
+        if (!vacia(n))
+            return false;
+    return true;
+}
+
+bool Notacion::todasEnBlanco(std::initializer_list<int> cajas) const
+{
+    for (int n : cajas)
+        if (!enBlanco(n))
+            return false;
+    return true;
 }
 
 double Notacion::importe(int n) const
@@ -76,6 +93,33 @@ bool Notacion::itfDeclarado() const
 QString Notacion::rucDeclarante() const
 {
     return m_frm.rucDeclarante();
+}
+
+bool Notacion::fechaAgrariaIncorrecta() const
+{
+    const QString fecha = Frm869::dateText(m_frm.MkePeriodo);
+    return elegida(m_frm.OptAgraria, 1)
+           && (fecha == ui::MaskedDateBox::emptyText() || !FechaValida(fecha)
+               || !FechaEnRango(fecha, QStringLiteral("20040101"), QStringLiteral("20041231")));
+}
+
+bool Notacion::socioIncompleto(int k) const
+{
+    const auto hay = [](const QString &t) { return !core::Trim(t).isEmpty(); };
+    const auto fecha = [](const ui::MaskedDateBox *d) { return Frm869::dateText(d) != ui::MaskedDateBox::emptyText(); };
+    const bool tipo = hay(codigo(m_frm.cboTipoSocio(k), 2));
+    const bool nombre = hay(m_frm.TxtAccion.at(10 + k)->text());
+    const bool tipoDoc = hay(codigo(m_frm.CmbTipDoc(k), 2));
+    const bool numero = hay(texto(250 + k));
+    const bool pais = hay(codigo(m_frm.cboPais(k), 4));
+    const bool accion = hay(texto(265 + k));
+    const bool nacimiento = fecha(m_frm.MaskEdBox.at(1 + k));
+    const bool ingreso = fecha(m_frm.MaskEdBox.at(6 + k));
+    const bool iniciado = tipo || nombre || tipoDoc || numero || pais || accion || nacimiento || ingreso;
+    const bool completo = tipo && nombre && (tipoDoc || !habilitado(m_frm.CmbTipDoc(k)))
+                          && (numero || !habilitado(m_frm.box(250 + k))) && (pais || !habilitado(m_frm.cboPais(k)))
+                          && accion && (nacimiento || !habilitado(m_frm.MaskEdBox.at(1 + k))) && ingreso;
+    return iniciado && !completo;
 }
 
 } // namespace declaracion

@@ -10,6 +10,7 @@
 // "Enabled" is a control's own flag: a disabled frame or page around it does not count.
 
 #include <QString>
+#include <initializer_list>
 
 class Frm869;
 class OpcionPar;
@@ -27,6 +28,9 @@ public:
     bool llena(int n) const { return !vacia(n); }
     bool enBlanco(int n) const { return enBlanco(texto(n)); }
     static bool enBlanco(const QString &texto);
+    // Every box of the set empty, or blank.
+    bool todasVacias(std::initializer_list<int> cajas) const;
+    bool todasEnBlanco(std::initializer_list<int> cajas) const;
     double importe(int n) const;
     double numero(int n) const;
     static double numero(const QString &texto);
@@ -43,6 +47,13 @@ public:
 
     // The first 11 characters of CmbRuc (new declaration) or TxtNumRuc, trimmed.
     QString rucDeclarante() const;
+
+    // Under the agrarian law without a right filing date: none, not a date, or outside 2004.
+    bool fechaAgrariaIncorrecta() const;
+    // A partner column (0 to 4) begun and left incomplete. The type, the name, the share and the
+    // joining date are required once anything is in it; the document type, its number, the
+    // country and the birth date only while their own control is enabled.
+    bool socioIncompleto(int k) const;
 
 private:
     const Frm869 &m_frm;

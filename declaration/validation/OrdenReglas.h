@@ -42,5 +42,9 @@ struct Paso {
 
 // Validar: every rule, every failure listed.
 const std::vector<Paso> &OrdenListado();
+// Grabar: nearly the same rules in another order, the first failure ends it; no declarant
+// check, no accountant rules, the "else" halves on their own, box 180 untrimmed, and lookups
+// placed so that a failure before them spares them.
+const std::vector<Paso> &OrdenCompleto();
 
 } // namespace declaracion

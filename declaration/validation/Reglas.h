@@ -9,6 +9,7 @@
 #include <vector>
 
 class Frm869;
+class QTabWidget;
 class QWidget;
 namespace files { class TextWriter; }
 namespace ui { class MaskedDateBox; }
@@ -31,6 +32,10 @@ public:
     // A filled box a needs exactly one of b and c (note the order: the flag third).
     bool ValidaCasillasAlternas(qint16 iCasillaA, qint16 iCasillaB, qint16 bMensaje, qint16 iCasillaC);
 
+    // Grabar's silent check: true when every rule it evaluates passes, false at the first that
+    // fails. Shows, writes and moves nothing; a database failure reaches the caller.
+    bool DeclaracionCompleta();
+
     // The identification checks that gate the other tabs: false at the first failure, after its
     // message, the tab switch and the focus.
     bool ValidaContForm1();
@@ -39,18 +44,15 @@ public:
     // A date box: complete, from 01/01/1850 to today, month 1 to 12.
     bool ValidaPer(const ui::MaskedDateBox *MkePer);
 
+    // Selects a page from code without running the tab entry (and its identification gate).
+    static void seleccionaPagina(QTabWidget *pestanas, int pagina);
+
 private:
     // Runs an order table. With a list, every failure is written and the run goes on; without,
     // the first failure ends it with false.
     bool recorre(const std::vector<Paso> &orden, Evaluacion &ev, files::TextWriter *lista);
     bool puerta(Puerta p, const Evaluacion &ev) const;
     void busca(Consulta c, Evaluacion &ev);
-    // The format checks that follow the list.
-    bool ReglasFormato();
-
-    // The failure steps of one check.
-    bool falla(const QString &mensaje, int tabSSTab2, QWidget *foco);
-
     Frm869 &m_frm;
 };
 

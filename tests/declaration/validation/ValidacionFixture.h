@@ -6,12 +6,14 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "declaration/form/CajaTexto.h"
+#include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QTabWidget>
+#include <optional>
 
 class ValidacionFixture : public FormFixture {
 protected:
@@ -35,6 +37,7 @@ protected:
         f.OptITF->selecciona(0);
         f.OptAgraria->selecciona(0);
         f.OptTipoCont->selecciona(1);
+        Frm869::openField(f.TxtBaseLegal);
         f.TxtBaseLegal->setText(QStringLiteral("LEY 27037"));
         Frm869::openField(f.TxtNumOrdenF3847);
         f.TxtNumOrdenF3847->setText(QStringLiteral("12345678"));
@@ -55,6 +58,34 @@ protected:
         f.setBoxText(226, QStringLiteral("12345678"));
         f.setBoxText(876, QStringLiteral("100,000"));
         f.setBoxText(877, QStringLiteral("0"));
+    }
+
+    // Chooses the item of a list that begins with `codigo` (one is added while the list is not
+    // filled yet).
+    static void elige(QComboBox *lista, const QString &codigo)
+    {
+        for (int i = 0; i < lista->count(); ++i) {
+            if (lista->itemText(i).startsWith(codigo)) {
+                lista->setCurrentIndex(i);
+                return;
+            }
+        }
+        lista->addItem(codigo + QStringLiteral("  ") + codigo);
+        lista->setCurrentIndex(lista->count() - 1);
+    }
+
+    // Partner column k (0 to 4) complete: the first partner type, a DNI of 8 digits, born in
+    // 1970, partner since 2000.
+    static void socioCompleto(Frm869 &f, int k, const QString &accion = QStringLiteral("10"))
+    {
+        f.cboTipoSocio(k)->setCurrentIndex(1);
+        f.TxtAccion[10 + k]->setText(QStringLiteral("SOCIO %1").arg(k + 1));
+        elige(f.CmbTipDoc(k), QStringLiteral("01"));
+        f.setBoxText(250 + k, QStringLiteral("4412345%1").arg(k));
+        elige(f.cboPais(k), QStringLiteral("9589"));
+        f.setBoxText(265 + k, accion);
+        Frm869::setDateText(f.MaskEdBox[1 + k], QStringLiteral("15/06/1970"));
+        Frm869::setDateText(f.MaskEdBox[6 + k], QStringLiteral("01/02/2000"));
     }
 
     // The list file as it stands.
@@ -95,22 +126,36 @@ protected:
     }
 
     struct Caso {
+        Caso(const char *nombre_, std::function<void(Frm869 &)> cambia_, QStringList lineas_, bool activo_ = true,
+             std::optional<bool> completa_ = std::nullopt)
+            : nombre(nombre_), cambia(std::move(cambia_)), lineas(std::move(lineas_)), activo(activo_),
+              completa(completa_)
+        {
+        }
         const char *nombre;
         std::function<void(Frm869 &)> cambia;
         QStringList lineas;
+        bool activo;                      // the valid declaration's asset boxes typed
+        std::optional<bool> completa;     // Grabar's answer, where it is not "nothing listed"
     };
 
-    // Each case on a fresh form holding the valid declaration.
-    void casos(const std::vector<Caso> &tabla, bool activo = true)
+    // Each case on a fresh form holding the valid declaration, then the check of the case.
+    void porCaso(const std::vector<Caso> &tabla, const std::function<void(Frm869 &, const Caso &)> &comprueba)
     {
         for (const Caso &c : tabla) {
             SCOPED_TRACE(c.nombre);
             abre(0, {}, [&](Frm869 &f) {
-                declaracionValida(f, activo);
+                declaracionValida(f, c.activo);
                 if (c.cambia)
                     c.cambia(f);
-                esperaLista(f, c.lineas);
+                comprueba(f, c);
             });
         }
+    }
+
+    // Validar's list of each case.
+    void casos(const std::vector<Caso> &tabla)
+    {
+        porCaso(tabla, [this](Frm869 &f, const Caso &c) { esperaLista(f, c.lineas); });
     }
 };
