@@ -196,8 +196,9 @@ TEST_F(Anexos, FactorDeActualizacion)
             indice(QString::fromUtf8(c.periodo), QString::fromUtf8(c.indiceMes));
         const Factor f = FactorActualizacion(QString::fromUtf8(c.periodo), c.aplica);
         EXPECT_EQ(f.sinIndice, QString::fromUtf8(c.sinIndice));
-        if (f.usable())
+        if (f.usable()) {
             EXPECT_EQ(f.milesimas, c.milesimas);
+        }
     }
     EXPECT_EQ(MontoActualizado(1500, 999), 1499);   // 1,498.5
     EXPECT_EQ(MontoActualizado(1000, 1054), 1054);

@@ -309,9 +309,10 @@ TEST_F(Propiedad, TecleoEnCualquierOrdenIgualAlCalculoDeUnaVez)
             EXPECT_EQ(tasaTecleada, core::gsTasaRenta);
             EXPECT_EQ(tecleado[113], g->boxText(113));
         }
-        if (!g->boxText(113).isEmpty())
+        if (!g->boxText(113).isEmpty()) {
             for (int n : kDesde113)
                 EXPECT_EQ(tecleado[n], g->boxText(n)) << "box " << n;
+        }
         if (HasFailure())
             return;
     }
