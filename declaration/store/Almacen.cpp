@@ -110,6 +110,12 @@ void Almacen::carga()
         if (!f.bHistorico)
             f.fraNOrden->hide();
 
+        // The declarants chosen, for Salir's placeholder removal.
+        QObject::connect(f.CmbRuc, &QComboBox::currentIndexChanged, &f, [this] {
+            const QString ruc = core::Trim(vb::Left(m_frm.CmbRuc->currentText(), 11));
+            if (!ruc.isEmpty() && !m_elegidos.contains(ruc))
+                m_elegidos << ruc;
+        });
         f.pCargaIdent(f.iAccion);
         motor.relanzaFallo();
 
@@ -228,35 +234,6 @@ void Almacen::BloqueaHistorico()
         for (auto &[i, b] : *botones)
             b->setEnabled(false);
     f.CmdValidar->setEnabled(false);
-}
-
-bool Almacen::rechazaDeclaracionExistente()
-{
-    Frm869 &f = m_frm;
-    if (f.iAccion != 0 || f.sDeclNueva != QLatin1String("N"))
-        return false;
-    f.SSTab1->setCurrentIndex(0);
-    ui::MsgBox(QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar declaración "
-                              "o elija otro contribuyente."),
-               ui::vbCritical, Frm869::caption());
-    f.CmbRuc->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void Almacen::CmdGrabar_Click()
-{
-    // The save itself comes with the store; until then only the refusal holds.
-    rechazaDeclaracionExistente();
-}
-
-void Almacen::CmdValidar_Click()
-{
-    rechazaDeclaracionExistente();
-}
-
-void Almacen::CmdCancelar_Click()
-{
-    m_frm.done(QDialog::Rejected);
 }
 
 } // namespace declaracion

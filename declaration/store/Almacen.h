@@ -7,6 +7,7 @@
 #include "platform/db/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 class Frm869;
 
@@ -31,8 +32,15 @@ public:
     // A sent declaration: everything read-only but its order number and its assistant boxes.
     void BloqueaHistorico();
 
+    // Grabar: the order number of a sent declaration; otherwise the checks, then header, box
+    // rows, identification boxes and the working copy in one transaction, then the closing
+    // messages. A failure rolls everything back and is shown under "Error"; the form stays open.
     void CmdGrabar_Click();
+    // Validar: the rules, the amount to pay, the declarant, a cheque payment and the list.
+    // Writes nothing.
     void CmdValidar_Click();
+    // Salir: re-marks a stored declaration whose tax changed, offers to save, removes the
+    // placeholder headers and closes the form; a save refused or failed keeps it open.
     void CmdCancelar_Click();
 
 private:
@@ -41,12 +49,35 @@ private:
     // Steps 14 and 15: the price-index gate and the settings every declaration opens with.
     void compuertaIndices();
     void ajustesIniciales();
-    // The RUC of the working copy and the vehicle grid.
+    // The declarant's RUC as the form shows it: the key of the working copy, of the vehicle
+    // grid and of the save (the first 11 characters of CmbRuc, trimmed, for a new declaration;
+    // TxtNumRuc as it stands otherwise).
     QString claveCarga() const;
-    // A new declaration whose declarant already has one is refused (Grabar and Validar).
-    bool rechazaDeclaracionExistente();
+
+    // Grabar; true when it reached its end (saved, or the order number registered).
+    bool grabar();
+    // The header, box rows, identification boxes and the commit; raises on failure.
+    void grabaDeclaracion(const QString &ruc, const QString &periodo);
+    void grabaCabecera(const QString &periodo);
+    void borraCasillas(const QString &periodo);
+    void grabaListaCasillas(const QString &ruc, const QString &periodo);
+    void limpiaAmazonia();
+    void grabaIdentificacion(const QString &ruc, const QString &periodo);
+    void mensajesFinales(const QString &exito);
+    // Box 180 against box 146 when the income tax is declared (Grabar and Validar).
+    void comparaImportePagar();
+    // A sent declaration's order number, in one transaction; true when registered.
+    bool registraNumeroOrden(const QString &ruc, const QString &periodo);
+
+    // Salir's steps.
+    void remarcaCabecera();
+    void quitaProvisionales();
+    void descarga();
 
     Frm869 &m_frm;
+    // Every declarant chosen in CmbRuc while the form is open: their placeholder headers go on Salir.
+    QStringList m_elegidos;
+    bool m_descargado = false;
 };
 
 } // namespace declaracion

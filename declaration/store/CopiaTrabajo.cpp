@@ -1,7 +1,9 @@
 #include "declaration/store/CopiaTrabajo.h"
 
+#include "core/data/CNumero.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "declaration/calc/FactorActualizacion.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
@@ -178,7 +180,132 @@ void cargaBalance(db::Database &db, const Clave &c)
     cuentas.Close();
 }
 
+// ---- Commit -------------------------------------------------------------------------------------
+
+// The fifteen months whose payments take a factor: 2004-01 to 2005-03.
+QString periodoMes(int k)
+{
+    return k <= 12 ? QStringLiteral("2004%1").arg(k, 2, 10, QLatin1Char('0'))
+                   : QStringLiteral("2005%1").arg(k - 12, 2, 10, QLatin1Char('0'));
+}
+
+void factores(db::Database &db, bool ajusta)
+{
+    for (int k = 1; k <= 15; ++k) {
+        const QString periodo = periodoMes(k);
+        const Factor factor = FactorActualizacion(periodo, ajusta);
+        // Without a usable index there is no factor to give: the rows keep theirs.
+        if (!factor.usable())
+            continue;
+        std::unique_ptr<db::Recordset> r;
+        db::Recordset &mes = abre(db, r,
+                                  QStringLiteral("SELECT * FROM TMPACTA") + QStringLiteral(" WHERE PER_PAG='")
+                                      + db::sqlEscape(periodo) + QStringLiteral("'"),
+                                  db::dbOpenDynaset);
+        for (; !mes.EOF_(); mes.MoveNext()) {
+            mes.Edit();
+            mes.setField(QStringLiteral("factor"), double(factor.milesimas) / 1000.0);
+            mes.Update();
+        }
+        mes.Close();
+    }
+}
+
+// The declaration's rows of a stored table, whatever their SEMANA.
+void borraGuardada(db::Database &db, const char *tabla, const QString &ruc, const QString &periodo)
+{
+    core::gsSQL = QStringLiteral("DELETE * FROM ") + QLatin1String(tabla) + QStringLiteral(" ")
+                  + QStringLiteral("WHERE TIP_DOC_D = 6 AND DOC_ID_D = '") + db::sqlEscape(ruc) + QStringLiteral("' AND ")
+                  + QStringLiteral("PERIODO = '") + db::sqlEscape(periodo) + QStringLiteral("' AND FORMULARIO = '")
+                  + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
+    db.Execute(core::gsSQL, db::dbInconsistent);
+}
+
+// One stored row per working row: the key of the save (SEMANA from the working row when the
+// table has it), the named columns as the working copy holds them, then the check number over
+// the stored table's own column order.
+void devuelve(db::Database &db, const char *guardada, const char *trabajo, const std::vector<const char *> &columnas,
+              bool conSemana, qint16 columnasCNumero, const QString &ruc, const QString &periodo)
+{
+    std::unique_ptr<db::Recordset> o, d;
+    db::Recordset &origen = abre(db, o, QStringLiteral("SELECT * FROM ") + QLatin1String(trabajo) + QStringLiteral(" "),
+                                 db::dbOpenSnapshot);
+    db::Recordset &destino =
+        abre(db, d, QStringLiteral("SELECT * FROM ") + QLatin1String(guardada) + QStringLiteral(" WHERE 1=0"),
+             db::dbOpenDynaset);
+    std::vector<int> enOrigen, enDestino;
+    for (const char *c : columnas) {
+        enOrigen.push_back(origen.ordinalOf(QLatin1String(c)));
+        enDestino.push_back(destino.ordinalOf(QLatin1String(c)));
+    }
+    const int semanaOrigen = origen.ordinalOf(QStringLiteral("SEMANA"));
+    const int cnumero = destino.ordinalOf(QStringLiteral("cnumero"));
+    for (; !origen.EOF_(); origen.MoveNext()) {
+        destino.AddNew();
+        destino.setField(QStringLiteral("TIP_DOC_D"), 6);
+        destino.setField(QStringLiteral("DOC_ID_D"), ruc);
+        destino.setField(QStringLiteral("PERIODO"), periodo);
+        destino.setField(QStringLiteral("FORMULARIO"), core::gsFormulario);
+        if (conSemana)
+            destino.setField(QStringLiteral("SEMANA"), origen.field(semanaOrigen));
+        for (size_t i = 0; i < columnas.size(); ++i)
+            destino.setField(enDestino[i], origen.field(enOrigen[i]));
+        destino.setField(cnumero, core::CalculaCNumero(destino, columnasCNumero));
+        destino.Update();
+    }
+    destino.Close();
+    origen.Close();
+}
+
+// The working columns a stored detail row takes: those the load copied, but the key and the
+// display name.
+std::vector<const char *> sinClave(const std::vector<const char *> &columnas)
+{
+    std::vector<const char *> r;
+    for (const char *c : columnas) {
+        const QString nombre = QLatin1String(c);
+        const bool clave = nombre.compare(QLatin1String("TIP_DOC_D"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("Doc_id_d"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("periodo"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("Formulario"), Qt::CaseInsensitive) == 0
+                           || nombre.compare(QLatin1String("Semana"), Qt::CaseInsensitive) == 0;
+        if (!clave && nombre != kNombre)
+            r.push_back(c);
+    }
+    return r;
+}
+
 } // namespace
+
+void ConfirmaCopiaTrabajo(db::Database &db, const QString &ruc, const QString &periodo, bool copia, bool ajusta)
+{
+    factores(db, ajusta);
+
+    struct Paso {
+        const char *guardada;
+        const char *trabajo;
+        std::vector<const char *> columnas;
+        bool conSemana;
+        qint16 columnasCNumero;
+    };
+    const auto &detalle = tablasDetalle(); // CASEF, REDUIT, GNDOMRRTA, VEHIC
+    std::vector<const char *> balance = {"codigo"};
+    balance.insert(balance.end(), kImportes.begin(), kImportes.end());
+    const Paso pasos[] = {
+        {"ACTA", "TMPACTA", kMensuales, false, core::ColumnasCNumero::ACTA},
+        {detalle[0].guardada, detalle[0].destino, sinClave(detalle[0].columnas), true, core::ColumnasCNumero::F971CASEF},
+        {detalle[1].guardada, detalle[1].destino, sinClave(detalle[1].columnas), true, core::ColumnasCNumero::F971REDUIT},
+        {detalle[2].guardada, detalle[2].destino, sinClave(detalle[2].columnas), true,
+         core::ColumnasCNumero::F971GNDOMRRTA},
+        {"F971BALANCE", "TMPF971BALANCE", balance, false, core::ColumnasCNumero::F971BALANCE},
+        {detalle[3].guardada, detalle[3].destino, sinClave(detalle[3].columnas), true, core::ColumnasCNumero::F971VEHIC},
+    };
+    for (const Paso &p : pasos) {
+        borraGuardada(db, p.guardada, ruc, periodo);
+        if (copia)
+            devuelve(db, p.guardada, p.trabajo, p.columnas, p.conSemana, p.columnasCNumero, ruc, periodo);
+    }
+}
 
 void CargaCopiaTrabajo(db::Database &db, const QString &clave, bool historico, const QString &correl)
 {

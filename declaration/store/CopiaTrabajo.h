@@ -16,4 +16,12 @@ namespace declaracion {
 // chart, trimmed and cut to 80 characters, with the declaration's amounts where it has them.
 void CargaCopiaTrabajo(db::Database &db, const QString &clave, bool historico, const QString &correl);
 
+// Grabar's commit, inside the caller's transaction. The monthly rows get the price-index factor
+// of their month (every assistant type alike; with `ajusta` false every factor is 1; a month
+// whose index, or the December index, is missing or reads 0 keeps the factors it has). Then the
+// declaration's rows of ACTA, F971CASEF, F971REDUIT, F971GNDOMRRTA, F971BALANCE and F971VEHIC
+// are deleted and, with `copia`, written again from the working rows under the key of the save
+// (`ruc`, `periodo`; SEMANA from the row), each with its check number. A refused row raises.
+void ConfirmaCopiaTrabajo(db::Database &db, const QString &ruc, const QString &periodo, bool copia, bool ajusta);
+
 } // namespace declaracion
