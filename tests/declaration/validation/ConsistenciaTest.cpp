@@ -2,6 +2,8 @@
 
 #include "tests/declaration/validation/CasosConsistencia.h"
 
+#include <QDir>
+
 class Consistencia : public CasosConsistencia {};
 
 TEST_F(Consistencia, UnaDeclaracionSinFallasDejaLaListaVacia)
@@ -105,4 +107,32 @@ TEST_F(Consistencia, VehiculosYSocios)
 TEST_F(Consistencia, ITF)
 {
     casos(casosITF());
+}
+
+TEST_F(Consistencia, UnaFallaDeLaBaseParaLaCorridaConSuMensaje)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        declaracionValida(f);
+        ejecuta(QStringLiteral("DROP TABLE TMPF971CASEF"));
+        EXPECT_FALSE(valida(f));
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_TRUE(mensajes[0].text.startsWith(QStringLiteral("Error Número : "))) << mensajes[0].text.toStdString();
+        EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+        EXPECT_EQ(mensajes[0].title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+        // The list is closed with what was written before the failure.
+        EXPECT_EQ(mens(), QByteArray());
+    });
+}
+
+TEST_F(Consistencia, UnaListaQueNoSePuedeEscribirSeDice)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Mens.txt")));
+    abre(0, {}, [&](Frm869 &f) {
+        declaracionValida(f);
+        EXPECT_FALSE(valida(f));
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, QStringLiteral("No se puede escribir el archivo ") + folder()
+                                        + QStringLiteral("Mens.txt."));
+        EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+    });
 }
