@@ -178,3 +178,20 @@ TEST_F(Completitud, LasConsultasQueAlcanza)
         EXPECT_EQ(uit.sUITEjercicio, QStringLiteral("3100"));
     });
 }
+
+TEST_F(Completitud, GrabarGuardaElEstado)
+{
+    const auto estado = [this]() -> QVariant {
+        auto rs = database()->OpenRecordset(QStringLiteral("SELECT ESTADO FROM CAB WHERE DOC_ID_D='") + QString::fromLatin1(kRuc)
+                                            + QStringLiteral("'"));
+        return rs->EOF_() ? QVariant() : QVariant(rs->field(QStringLiteral("ESTADO")).toLongLong());
+    };
+    abre(0, {}, [&](Frm869 &f) {
+        declaracionValida(f);
+        f.CmdGrabar_Click();
+        EXPECT_EQ(estado(), QVariant(0ll));
+        f.setBoxText(876, QString());
+        f.CmdGrabar_Click();
+        EXPECT_EQ(estado(), QVariant(9ll));
+    });
+}

@@ -4,6 +4,7 @@
 
 #include "declaration/validation/FrmConsist.h"
 #include "declaration/validation/ImprimeInconsistencias.h"
+#include "declaration/validation/Reglas.h"
 #include "platform/files/Files.h"
 #include "platform/print/Printer.h"
 
@@ -199,4 +200,33 @@ TEST_F(Inconsistencias, ImprimirDosVecesDaDosDocumentos)
     EXPECT_TRUE(print::testDocuments()[0].ended);
     EXPECT_TRUE(print::testDocuments()[1].ended);
     EXPECT_NE(print::testDocuments()[0].pdfPath, print::testDocuments()[1].pdfPath);
+}
+
+TEST_F(Inconsistencias, ValidarLaMuestraSobreLaIdentificacion)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        declaracionValida(f);
+        f.TxtTelefono->setText(QStringLiteral("12345"));
+        declaracion::Reglas::seleccionaPagina(f.SSTab1, 5);
+        int mostradas = 0;
+        dialogo = [&](QDialog *d) {
+            auto *lista = qobject_cast<FrmConsist *>(d);
+            EXPECT_NE(lista, nullptr);
+            if (!lista)
+                return int(QDialog::Rejected);
+            ++mostradas;
+            EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+            EXPECT_EQ(lista->TxtPreliminar->toPlainText(),
+                      QStringLiteral("Identificación-Datos Generales : Ingrese su número de teléfono o un número de "
+                                     "referencia\n"));
+            lista->CmdGrabar->click();
+            return lista->result();
+        };
+        mensajes.clear();
+        f.CmdValidar_Click();
+        EXPECT_EQ(mostradas, 1);
+        EXPECT_EQ(f.SSTab1->currentIndex(), 5);
+        EXPECT_EQ(core::gsAceptaConsist, QStringLiteral("A"));
+        EXPECT_TRUE(mensajes.empty());
+    });
 }
