@@ -136,3 +136,13 @@ TEST_F(Consistencia, UnaListaQueNoSePuedeEscribirSeDice)
         EXPECT_EQ(mensajes[0].style, ui::vbCritical);
     });
 }
+
+TEST_F(Consistencia, UnApostrofoEnElRucNoRompeLasConsultas)
+{
+    const QString ruc = QStringLiteral("20512'45671");
+    abre(1, {ruc, QStringLiteral("X"), false}, [&](Frm869 &f) {
+        declaracionValida(f);
+        ASSERT_EQ(f.rucDeclarante(), ruc);
+        esperaLista(f, {});
+    });
+}
