@@ -58,6 +58,8 @@ TEST_F(Completitud, RectificacionSoloDelITF)
         f.OptRectifica->selecciona(1);
         f.ChkRenta->setChecked(false);
         f.ChkITF->setChecked(true);
+        f.setBoxText(155, QStringLiteral("1,000"));
+        f.setBoxText(156, QStringLiteral("1,000"));
         // None of this counts without the income tax.
         f.OptDomiciliado->limpia();
         f.setBoxText(226, QString());

@@ -87,6 +87,8 @@ TEST_F(Formato, InversionContadorYRepresentante)
              f.OptRectifica->selecciona(1);
              f.ChkRenta->setChecked(false);
              f.ChkITF->setChecked(true);
+             f.setBoxText(155, QStringLiteral("1,000"));
+             f.setBoxText(156, QStringLiteral("1,000"));
              f.setBoxText(208, kRucInvalido);
          },
          {}},

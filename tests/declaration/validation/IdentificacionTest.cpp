@@ -150,12 +150,13 @@ TEST_F(Identificacion, RegimenDeLaAmazonia)
     const auto amazonia = [](std::function<void(Frm869 &)> cambia) {
         return [cambia](Frm869 &f) {
             Frm869::setTabVisible(f.SSTab2, 2, true);
-            f.Frame19->setEnabled(true);
-            f.Frame21->setEnabled(true);
             f.OptLeyAmazonia->selecciona(1);
             f.OptUbicAmazonia->selecciona(0);
             f.OptDomFiscal->selecciona(1);
             f.OptZona->selecciona(0);
+            // Whatever the answers' handlers made of them.
+            f.Frame19->setEnabled(true);
+            f.Frame21->setEnabled(true);
             f.TxtUbigeo->setText(QStringLiteral("160101"));
             for (CajaTexto *c : {f.TxtOfReg, f.TxtFicha, f.TxtFolio, f.TxtAsiento, f.TxtActFijAmazonia}) {
                 Frm869::openField(c);
@@ -183,7 +184,6 @@ TEST_F(Identificacion, RegimenDeLaAmazonia)
          amazonia([](Frm869 &f) {
              f.OptLeyAmazonia->limpia();
              f.Frame19->setEnabled(false);
-             f.OptUbicAmazonia->selecciona(1);
          })},
         {"location unanswered", amazonia([](Frm869 &f) { f.OptUbicAmazonia->limpia(); }),
          QStringLiteral("Señale si esta ubicado en la amazonía."), 2, salir},
