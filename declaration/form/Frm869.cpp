@@ -15,6 +15,7 @@
 #include "platform/ui/Modal.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 Frm869::Frm869(QWidget *parent)
@@ -297,4 +298,13 @@ void Frm869::MuestraCasilla(const QString &casilla, const QString &valor) { m_al
 void Frm869::CmdGrabar_Click() { m_almacen->CmdGrabar_Click(); }
 void Frm869::CmdValidar_Click() { m_almacen->CmdValidar_Click(); }
 void Frm869::CmdCancelar_Click() { m_almacen->CmdCancelar_Click(); }
-void Frm869::TxtValor_Change(int Index) { m_motor->TxtValor_Change(Index); }
+void Frm869::TxtValor_Change(int Index)
+{
+    // Boxes emptied together run no row: their formulas would write one another back.
+    if (std::find(m_sinRecalculo.begin(), m_sinRecalculo.end(), Index) != m_sinRecalculo.end()) {
+        if (!bCargando)
+            AlgunCambio = true;
+        return;
+    }
+    m_motor->TxtValor_Change(Index);
+}

@@ -28,6 +28,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -152,6 +153,7 @@ public:
     QLabel *lblocul;
     // Labels the regime answers enable and disable.
     QLabel *lblBaseLegal, *lblNumOrdenF3859, *lblLeyAmazonia, *lblUbicAmazonia, *lblDomFiscal, *lblZona;
+    QLabel *lblTipoCont, *lblConvEstab, *lblAgraria; // the questions of Frame12, Frame14, Frame15
     std::map<int, QLabel *> lblConvenio;  // 0..3: the four agreement lines
     std::map<int, QLabel *> lblRegistro;  // 0..3: the registry fields' labels
     std::map<int, QLabel *> lblActivos;   // 0: the fixed assets' label, 1: its reminder
@@ -265,8 +267,45 @@ public:
     void CmbRuc_Click();
     void TxtRazon_Change();
     void TxtUbigeo_Change();
-    // The identification step of the Load (declarant part).
+    // The identification step of the Load: the declarant, then for a stored or sent declaration
+    // the list entries and answers that match the loaded boxes (Frm869CargaIdent.cpp).
     void pCargaIdent(qint16 accion);
+
+    // ---- Rectification scope and the ITF question (Frm869Rectificacion.cpp) ---------------------
+    void OptRectifica_Click(int Index);
+    void ChkRenta_Click();
+    void ChkITF_Click();
+    void OptITF_Click(int Index);
+    // Opens the income-tax debt lines, or empties the nine and closes 144 and 180.
+    void HabilitaDeuda(bool flag);
+
+    // ---- Regime questions and the Amazon regime (Frm869Regimen.cpp) -----------------------------
+    void OptDomiciliado_Click(int Index);
+    void OptTipoCont_Click(int Index);
+    void OptConvEstab_Click(int Index);
+    void OptAgraria_Click(int Index);
+    void OptActEco_Click(int Index);
+    void OptArrastre2004_Click(int Index);
+    void OptIngAnual_Click(int Index);
+    void OptLeyAmazonia_Click(int Index);
+    void OptUbicAmazonia_Click(int Index);
+    void OptDomFiscal_Click(int Index);
+    void OptZona_Click(int Index);
+    void CmdZona1_Click();
+    void CmbZona_Click();
+    void MkePeriodo_Change();
+
+    // ---- Partners (Frm869Socios.cpp); k is the row, 0 to 4 -------------------------------------
+    void cboTipoSocio_Click(int k);
+    void CmbTipDoc_Click(int k);
+    void cboPais_Click(int k);
+    void MaskEdBox_Change(int Index);  // 1..5 birth dates, 6..10 joining dates
+    void TxtAccion_GotFocus(int Index);
+    void TxtAccion_KeyPress(int Index, int &KeyAscii);
+
+    // ---- Legal representative, accountant, registry and text fields (Frm869Campos.cpp) -----------
+    void cboTipDocRepLegal_Click();
+    void TxtNumOrdenE_Change(int Index);
 
     // ---- Amount boxes --------------------------------------------------------------------------
     void TxtValor_GotFocus(int Index);
@@ -342,12 +381,28 @@ private:
     void lineasAyuda(const QColor &color, const QString &primera, const QString *segunda);
     void ayudaPorDefecto();
     void lanzaAsistente(int Index);
+    // Identification wiring and helpers (Frm869Rectificacion.cpp, Frm869Regimen.cpp,
+    // Frm869Socios.cpp, Frm869Campos.cpp).
+    void conectaIdentificacion();
+    void conectaRegimen();
+    void conectaSocios();
+    void conectaCampos();
+    // A key handler (KeyAscii in and out) on a control; Ctrl+V reaches it as 22.
+    void teclas(QWidget *control, std::function<void(int &)> manejador);
+    void paginasRenta(bool habilitadas);
+    void limpiaITF();
+    void abreRegimenAmazonia();
+    void cierraCampo(QWidget *campo);
+    void llenaPaises(int k);
+    void fechaRechazada(ui::MaskedDateBox *fecha, const QString &mensaje);
     int longitudTipoDoc(int casilla) const;
     void limitesDocumentos(bool minimoOcho, int casilla);
 
     std::unique_ptr<declaracion::Almacen> m_almacen;
     std::unique_ptr<declaracion::Motor> m_motor;
     std::unique_ptr<declaracion::Reglas> m_reglas;
+    // Boxes being emptied together whose rows are held back (HabilitaDeuda).
+    std::vector<int> m_sinRecalculo;
     bool m_cargado = false;
     bool m_entradaPendiente[5] = {};
     int m_profundidadEntrada = 0;

@@ -6,6 +6,7 @@
 #include "core/data/DatosCompartidos.h"
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
+#include "declaration/form/Teclas.h"
 #include "declaration/store/ListaCasillas.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/KeyFilter.h"
@@ -31,22 +32,9 @@ bool enBlanco(const QString &texto)
     return core::Trim(texto).isEmpty();
 }
 
-bool esDigito(int k)
-{
-    return k >= '0' && k <= '9';
-}
-
-bool esLetra(int k)
-{
-    return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z');
-}
-
-int mayuscula(int k)
-{
-    if (k <= 0 || k > 255)
-        return k;
-    return vb::Asc(vb::Chr(k).toUpper());
-}
+using teclas::esDigito;
+using teclas::esLetra;
+using teclas::mayuscula;
 
 // The historical box of the monetary pair a box belongs to; 0 when none.
 int historicaDelPar(int n)

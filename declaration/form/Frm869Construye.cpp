@@ -149,6 +149,7 @@ void Frm869::construye()
     atributosIniciales();
     conectaCasillas();
     conectaPestanas();
+    conectaIdentificacion();
 }
 
 // ---- Identification (SSTab1 tab 0) -----------------------------------------------------------
@@ -265,9 +266,9 @@ QWidget *Frm869::construyeExoneracion()
     Frame12 = marco(QStringLiteral("Exoneración"), pagina);
     {
         auto *g = new QGridLayout(Frame12);
-        g->addWidget(etiqueta(QStringLiteral("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
-                              Frame12),
-                     0, 0, 1, 2);
+        lblTipoCont = etiqueta(QStringLiteral("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
+                               Frame12);
+        g->addWidget(lblTipoCont, 0, 0, 1, 2);
         OptTipoCont = new OpcionPar(Frame12, QStringLiteral("No"), QStringLiteral("Si"));
         g->addLayout(filaOpciones(OptTipoCont), 1, 0, 1, 2);
         lblBaseLegal = etiqueta(QStringLiteral("Base Legal :"), Frame12);
@@ -282,7 +283,8 @@ QWidget *Frm869::construyeExoneracion()
     Frame14 = marco(QStringLiteral("Convenio de Estabilidad"), pagina);
     {
         auto *g = new QGridLayout(Frame14);
-        g->addWidget(etiqueta(QStringLiteral("¿Ha suscrito alguno de los siguientes convenios?"), Frame14), 0, 0, 1, 2);
+        lblConvEstab = etiqueta(QStringLiteral("¿Ha suscrito alguno de los siguientes convenios?"), Frame14);
+        g->addWidget(lblConvEstab, 0, 0, 1, 2);
         const char *const convenios[] = {"Convenio de estabilidad jurídica", "Convenio de estabilidad tributaria",
                                          "Contrato de licencia o de servicios", "Convenio con el Estado"};
         int fila = 1;
@@ -301,10 +303,10 @@ QWidget *Frm869::construyeExoneracion()
     Frame15 = marco(QStringLiteral("Promoción del Sector Agrario"), pagina);
     {
         auto *g = new QGridLayout(Frame15);
-        g->addWidget(etiqueta(QStringLiteral("¿Está acogido a la Ley Nro. 27360 - Ley que aprueba las normas de "
+        lblAgraria = etiqueta(QStringLiteral("¿Está acogido a la Ley Nro. 27360 - Ley que aprueba las normas de "
                                              "promoción del Sector Agrario?"),
-                              Frame15),
-                     0, 0, 1, 2);
+                              Frame15);
+        g->addWidget(lblAgraria, 0, 0, 1, 2);
         OptAgraria = new OpcionPar(Frame15, QStringLiteral("No"), QStringLiteral("Si"));
         g->addLayout(filaOpciones(OptAgraria), 1, 0, 1, 2);
         Label1[9] = etiqueta(

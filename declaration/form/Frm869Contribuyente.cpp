@@ -125,32 +125,7 @@ void Frm869::TxtRazon_Change()
 void Frm869::TxtUbigeo_Change()
 {
     core::gsUbigeo = core::Trim(TxtUbigeo->text());
-}
-
-void Frm869::pCargaIdent(qint16 accion)
-{
-    if (accion == 0) {
-        CargaComboRuc();
-        core::AnchoCombo(this, CmbRuc, 65);
-        core::ActualizaBarraEstado(QString(), QString(), core::gsPeriodo, core::gsFormulario);
-        TxtNumRuc->setEnabled(false);
-        TxtNumRuc->hide();
-        CmbRuc->setEnabled(true);
-        CmbRuc->show();
-        TxtRazon->setEnabled(false);
-        TxtTelefono->setEnabled(true);
-    } else if (accion == 1) {
-        core::ActualizaBarraEstado(sRuc, sRazon, core::gsPeriodo, core::gsFormulario);
-        CmbRuc->setEnabled(false);
-        CmbRuc->hide();
-        TxtNumRuc->setEnabled(false);
-        TxtRazon->setEnabled(false);
-        TxtTelefono->setEnabled(true);
-        TxtNumRuc->setText(sRuc);
-        // A stored or sent declaration is loaded even when the name shown would not change.
-        if (TxtRazon->text() == sRazon)
-            TxtRazon_Change();
-        else
-            TxtRazon->setText(sRazon);
-    }
+    // A code picked by the user is a change of the declaration.
+    if (!bCargando)
+        AlgunCambio = true;
 }

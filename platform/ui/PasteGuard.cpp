@@ -11,24 +11,31 @@ namespace ui {
 
 namespace {
 
-bool isPasteKey(const QKeyEvent *key)
+bool isShiftInsert(const QKeyEvent *key)
 {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    return key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier;
+}
+
+bool isOtherPasteKey(const QKeyEvent *key)
+{
+    if (isShiftInsert(key))
+        return false;
     if (key->matches(QKeySequence::Paste))
         return true;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)
-        return true;
     return key->key() == Qt::Key_V && (mods & Qt::ControlModifier);
 }
 
 } // namespace
 
-PasteGuard::PasteGuard(QLineEdit *edit) : QObject(edit) {}
+PasteGuard::PasteGuard(QLineEdit *edit, int routes) : QObject(edit), m_routes(routes) {}
 
-PasteGuard *PasteGuard::install(QLineEdit *edit)
+PasteGuard *PasteGuard::install(QLineEdit *edit, int routes)
 {
-    auto *guard = new PasteGuard(edit);
-    edit->setAcceptDrops(false);
+    auto *guard = new PasteGuard(edit, routes);
+    if (routes & Drops)
+        edit->setAcceptDrops(false);
     edit->installEventFilter(guard);
     return guard;
 }
@@ -36,20 +43,26 @@ PasteGuard *PasteGuard::install(QLineEdit *edit)
 bool PasteGuard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return isPasteKey(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return ((m_routes & ShiftInsert) && isShiftInsert(key)) || ((m_routes & CtrlV) && isOtherPasteKey(key));
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         // The middle button pastes the X selection.
-        return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
+        return (m_routes & MiddleButton) && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
     case QEvent::ContextMenu:
+        if (!(m_routes & ContextMenu))
+            return false;
         if (auto *edit = qobject_cast<QLineEdit *>(watched))
             showMenuWithoutPaste(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
+        if (!(m_routes & Drops))
+            return false;
         event->ignore();
         return true;
     default:

@@ -3,6 +3,8 @@
 
 #include "tests/declaration/FormFixture.h"
 
+#include "tests/declaration/form/Identificacion.h"
+
 #include "core/ui/FilaEnviada.h"
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
@@ -200,8 +202,11 @@ TEST_F(Declarante, ConDeclaracionDelPeriodoSeRechaza)
         EXPECT_EQ(f.sDeclNueva, QStringLiteral("N"));
         EXPECT_EQ(f.sRuc, QString());
         EXPECT_EQ(QApplication::focusWidget(), f.CmbRuc);
-        // The choice stays shown; Grabar and Validar refuse it with the same message.
+        // The choice stays shown; Grabar and Validar refuse it with the same message, once the
+        // identification checks before it pass.
         EXPECT_TRUE(f.CmbRuc->currentText().startsWith(kRuc));
+        respondeIdentificacion(f);
+        f.TxtTelefono->setText(QStringLiteral("4412345"));
         f.CmdGrabar->click();
         f.CmdValidar->click();
         ASSERT_EQ(mensajes.size(), 3u);

@@ -66,20 +66,22 @@ TEST_F(Pestanas, PuertaDeIdentificacion)
         EXPECT_EQ(QApplication::focusWidget(), f.CmbRuc);
         EXPECT_FALSE(QGuiApplication::overrideCursor());
 
-        // A rectification of the ITF alone has no gate.
+        // A rectification of the ITF alone has no gate ("Si" shows its reminder first).
         f.OptRectifica->selecciona(1);
-        f.ChkRenta->setChecked(false);
+        ASSERT_EQ(mensajes.size(), 2u);
+        EXPECT_TRUE(mensajes[1].text.startsWith(QStringLiteral("Recuerde que debe consignar")));
         entra(f, 2);
-        EXPECT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes.size(), 2u);
         EXPECT_EQ(f.iTabActual, 2);
 
-        // With the income tax in the rectification the gate is back; the ITF answer is checked next.
-        f.ChkRenta->setEnabled(true);
+        // With the income tax in the rectification the gate is back; the ITF answer is checked next
+        // (the scope box answered it: taken back here).
         f.ChkRenta->setChecked(true);
+        f.OptITF->limpia();
         eligeDeclarante(f, kRuc);
         entra(f, 3);
-        ASSERT_EQ(mensajes.size(), 2u);
-        EXPECT_TRUE(mensajes[1].text.startsWith(QStringLiteral("Debe contestar si ha efectuado el pago")));
+        ASSERT_EQ(mensajes.size(), 3u);
+        EXPECT_TRUE(mensajes[2].text.startsWith(QStringLiteral("Debe contestar si ha efectuado el pago")));
         EXPECT_EQ(f.iTabActual, 2);
     });
 }

@@ -109,8 +109,6 @@ TEST_F(AperturaAlmacen, PatrimonioYItfAlAbrir)
             EXPECT_EQ(f.boxText(n), QString()) << n;
             EXPECT_FALSE(f.boxEnabled(n)) << n;
         }
-        if (!f.OptITF->respondida())
-            GTEST_SKIP() << "the identification step does not select the stored answers yet";
         EXPECT_TRUE(f.OptITF->seleccionado(0));
         for (int n : {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565})
             EXPECT_EQ(f.boxText(n), QString()) << n;
@@ -120,8 +118,6 @@ TEST_F(AperturaAlmacen, PatrimonioYItfAlAbrir)
 
     database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='1' WHERE CASILLA='878'"));
     abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
-        if (!f.OptITF->respondida())
-            GTEST_SKIP();
         EXPECT_TRUE(f.OptITF->seleccionado(1));
         for (int n : {155, 156, 163, 164, 181})
             EXPECT_TRUE(Frm869::isOpened(f.box(n))) << n;
