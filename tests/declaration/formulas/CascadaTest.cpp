@@ -3,6 +3,7 @@
 
 #include "tests/declaration/formulas/FormulasFixture.h"
 
+#include <QApplication>
 #include <set>
 
 namespace {
@@ -66,4 +67,23 @@ TEST_F(Cascada, ConsultaFallidaSeMuestraYLaCasillaQueda)
     EXPECT_EQ(caja(330), QStringLiteral("133"));
     f.setBoxText(331, QStringLiteral("5"));
     EXPECT_EQ(caja(358), QStringLiteral("5"));
+}
+
+// Closing the income-tax debt empties its nine lines, and the debt formulas do not refill them.
+TEST_F(Cascada, DeudaCerradaQuedaVacia)
+{
+    Frm869 &f = frm();
+    pon({{504, "1,000"}});
+    f.setBoxText(127, QStringLiteral("(300)"));
+    for (const auto &[n, t] : {std::pair{141, "(100)"}, {145, "50"}, {144, "20"}, {137, "5"}, {180, "10"}})
+        f.setBoxText(n, QString::fromUtf8(t));
+    ASSERT_EQ(caja(139), QStringLiteral("700"));
+    ASSERT_EQ(caja(146), QStringLiteral("630"));
+
+    f.HabilitaDeuda(false);
+    QApplication::processEvents();
+    for (int n : {137, 138, 139, 505, 141, 144, 145, 146, 180})
+        EXPECT_EQ(caja(n), QString()) << "box " << n;
+    EXPECT_FALSE(f.boxEnabled(144));
+    EXPECT_FALSE(f.boxEnabled(180));
 }
