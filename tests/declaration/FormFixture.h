@@ -12,19 +12,19 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
+#include "tests/declaration/FilasDeclaracion.h"
 #include "tests/support/TestInstallation.h"
 
-#include "core/data/CNumero.h"
 #include "core/ui/MDIFrm.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "platform/components/KRVStatBar.h"
-#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <QDialog>
+#include <QStackedWidget>
 #include <memory>
 #include <deque>
 #include <functional>
@@ -43,6 +43,10 @@ protected:
     void grabaCabecera(const QString &ruc, const QString &correl = {}, const QString &periodo = QStringLiteral("2004"));
     // Chooses the declarant of a new declaration in CmbRuc, as the user does.
     static void eligeDeclarante(Frm869 &f, const QString &ruc);
+    // Chooses the first item of a list that begins with `codigo`, as the user does.
+    static void eligeItem(QComboBox *lista, const QString &codigo);
+    // Shows the pages a control lies on and gives it the focus, as a click in it does.
+    static void enfocaControl(QWidget *control);
     // The main window's status bar: declarant's RUC and name.
     QString barraRuc() const;
     QString barraNombre() const;
@@ -121,48 +125,12 @@ inline void FormFixture::abre(qint16 iAccion, const QVariantList &parametros, co
 
 inline void FormFixture::grabaCasilla(const QString &ruc, const QString &casilla, const QString &valor, const QString &correl)
 {
-    const bool enviada = !correl.isEmpty();
-    auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HDET") : QStringLiteral("SELECT * FROM DET"),
-                                        db::dbOpenDynaset);
-    rs->AddNew();
-    rs->setField(QStringLiteral("DOC_ID_D"), ruc);
-    rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-    rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-    if (enviada) {
-        rs->setField(QStringLiteral("CORREL"), correl);
-        rs->setField(QStringLiteral("ESTADO"), 0);
-    }
-    rs->setField(QStringLiteral("CASILLA"), casilla);
-    rs->setField(QStringLiteral("I_VALOR"), valor);
-    rs->setField(QStringLiteral("IDCASILLA"), QStringLiteral("01"));
-    rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, enviada ? core::ColumnasCNumero::HDET
-                                                                              : core::ColumnasCNumero::DET));
-    rs->Update();
-    rs->Close();
+    filas::Casilla(*database(), ruc, casilla, valor, correl);
 }
 
 inline void FormFixture::grabaCabecera(const QString &ruc, const QString &correl, const QString &periodo)
 {
-    const bool enviada = !correl.isEmpty();
-    auto rs = database()->OpenRecordset(enviada ? QStringLiteral("SELECT * FROM HCAB") : QStringLiteral("SELECT * FROM CAB"),
-                                        db::dbOpenDynaset);
-    rs->AddNew();
-    rs->setField(QStringLiteral("DOC_ID_D"), ruc);
-    rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs->setField(QStringLiteral("PERIODO"), periodo);
-    rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-    if (enviada) {
-        rs->setField(QStringLiteral("CORREL"), correl);
-        rs->setField(QStringLiteral("CONTROL"), QStringLiteral("12345678"));
-    }
-    rs->setField(QStringLiteral("FEC_PRO"), QStringLiteral("01/03/2005"));
-    rs->setField(QStringLiteral("CHEQUE"), QStringLiteral("0"));
-    rs->setField(QStringLiteral("EFECTIVO"), QStringLiteral("0"));
-    rs->setField(QStringLiteral("ESTADO"), 0);
-    rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, core::ColumnasCNumero::CAB));
-    rs->Update();
-    rs->Close();
+    filas::Cabecera(*database(), ruc, correl, periodo);
 }
 
 inline void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
@@ -174,6 +142,27 @@ inline void FormFixture::eligeDeclarante(Frm869 &f, const QString &ruc)
         }
     }
     ADD_FAILURE() << "declarant not listed: " << ruc.toStdString();
+}
+
+inline void FormFixture::eligeItem(QComboBox *lista, const QString &codigo)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->itemText(i).startsWith(codigo)) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << codigo.toStdString();
+}
+
+inline void FormFixture::enfocaControl(QWidget *control)
+{
+    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *pila = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pila->setCurrentWidget(p);
+    }
+    control->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
 }
 
 inline QString FormFixture::barraRuc() const

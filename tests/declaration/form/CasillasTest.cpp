@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -23,24 +22,6 @@ const QString kRazon = QStringLiteral("COMERCIAL LOS ANDES S.A.C.");
 const QString kAjuste = QStringLiteral("Recuerde que sólo son materias de ajuste por inflación las partidas no "
                                        "monetarias. ¿Está seguro de ajustar en esta casilla?");
 
-// Shows the page of a box and gives it the focus, as a click in it does.
-void enfoca(Frm869 &f, int n)
-{
-    QWidget *w = f.box(n);
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *pila = qobject_cast<QStackedWidget *>(p->parentWidget()))
-            pila->setCurrentWidget(p);
-    }
-    f.box(n)->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), f.box(n)) << n;
-}
-
-void seleccionaTipo(ComboBloqueable *combo, const QString &codigo)
-{
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).startsWith(codigo))
-            combo->setCurrentIndex(i);
-}
 } // namespace
 
 class Casillas : public FormFixture {};
@@ -69,7 +50,7 @@ TEST_F(Casillas, FormasDeEdicionYPresentacion)
         };
         for (const Caso &c : casos) {
             f.setBoxText(c.casilla, QString::fromUtf8(c.inicial));
-            enfoca(f, c.casilla);
+            enfocaControl(f.box(c.casilla));
             EXPECT_EQ(f.boxText(c.casilla), QString::fromUtf8(c.edicion)) << c.casilla << " " << c.inicial;
             f.TxtTelefono->setFocus(Qt::MouseFocusReason);
             EXPECT_EQ(f.boxText(c.casilla), QString::fromUtf8(c.presentacion)) << c.casilla << " " << c.inicial;
@@ -88,28 +69,28 @@ TEST_F(Casillas, LimitesDeLongitud)
         };
         for (const Caso &c : {Caso{123, 12, 17}, Caso{428, 17, 17}, Caso{103, 15, 15}, Caso{208, 11, 11},
                               Caso{266, 3, 3}, Caso{317, 17, 15}, Caso{300, 12, 15}}) {
-            enfoca(f, c.casilla);
+            enfocaControl(f.box(c.casilla));
             EXPECT_EQ(f.boxMaxLength(c.casilla), c.alEntrar) << c.casilla;
             f.TxtTelefono->setFocus(Qt::MouseFocusReason);
             EXPECT_EQ(f.boxMaxLength(c.casilla), c.alSalir) << c.casilla;
         }
         // A document number takes its type's length; without a type 8 while it is being typed.
-        enfoca(f, 250);
+        enfocaControl(f.box(250));
         EXPECT_EQ(f.boxMaxLength(250), 8);
         f.TxtTelefono->setFocus(Qt::MouseFocusReason);
         EXPECT_EQ(f.boxMaxLength(250), 0);
-        seleccionaTipo(f.CmbTipDoc245, QStringLiteral("06"));
-        enfoca(f, 250);
+        eligeItem(f.CmbTipDoc245, QStringLiteral("06"));
+        enfocaControl(f.box(250));
         EXPECT_EQ(f.boxMaxLength(250), 11);
-        enfoca(f, 226);
+        enfocaControl(f.box(226));
         EXPECT_EQ(f.boxMaxLength(226), 8);
-        seleccionaTipo(f.cboTipDocRepLegal, QStringLiteral("01"));
+        eligeItem(f.cboTipDocRepLegal, QStringLiteral("01"));
         f.TxtTelefono->setFocus(Qt::MouseFocusReason);
-        enfoca(f, 226);
+        enfocaControl(f.box(226));
         EXPECT_EQ(f.boxMaxLength(226), 8);
 
         // A box disabled while it has the focus gets the signed form.
-        enfoca(f, 300);
+        enfocaControl(f.box(300));
         f.setBoxText(300, QStringLiteral("-1500"));
         f.setBoxEnabled(300, false);
         EXPECT_EQ(f.boxMaxLength(300), 18);
@@ -120,7 +101,7 @@ TEST_F(Casillas, LimitesDeLongitud)
 TEST_F(Casillas, ReglasDeTeclas)
 {
     abre(0, {}, [&](Frm869 &f) {
-        seleccionaTipo(f.CmbTipDoc246, QStringLiteral("06"));
+        eligeItem(f.CmbTipDoc246, QStringLiteral("06"));
         // The key each box keeps of a key typed (0: discarded).
         struct Tecla {
             int casilla;
@@ -149,7 +130,7 @@ TEST_F(Casillas, ReglasDeTeclas)
         };
         for (const Caso &c : {Caso{211, "a#-./ z9", "A-./ Z9"}, Caso{300, "12a-3", "123"}, Caso{106, "5", ""}}) {
             f.setBoxText(c.casilla, QString());
-            enfoca(f, c.casilla);
+            enfocaControl(f.box(c.casilla));
             const QString antes = f.boxText(c.casilla);
             f.AlgunCambio = false;
             QTest::keyClicks(f.box(c.casilla), QString::fromUtf8(c.tecleado));
@@ -157,7 +138,7 @@ TEST_F(Casillas, ReglasDeTeclas)
             EXPECT_TRUE(f.AlgunCambio) << c.casilla; // read-only 106 included
         }
         // The typing limit: a character past it is not typed.
-        enfoca(f, 300);
+        enfocaControl(f.box(300));
         f.setBoxText(300, QString());
         QTest::keyClicks(f.box(300), QStringLiteral("12345678901234"));
         EXPECT_EQ(f.boxText(300), QStringLiteral("123456789012"));
@@ -168,7 +149,7 @@ TEST_F(Casillas, PegarNoPegaNadaYDejaElPortapapeles)
 {
     abre(0, {}, [&](Frm869 &f) {
         QApplication::clipboard()->setText(QStringLiteral("999"));
-        enfoca(f, 300);
+        enfocaControl(f.box(300));
         f.setBoxText(300, QStringLiteral("1"));
         QTest::keyClick(f.box(300), Qt::Key_Insert, Qt::ShiftModifier);
         QTest::keyClick(f.box(300), Qt::Key_V, Qt::ControlModifier);
@@ -195,7 +176,7 @@ TEST_F(Casillas, EnterAvanza)
             {441, f.box(344), 1, 15}, {455, f.box(331), 1, 1}, {461, f.box(462), 1, 1},
         };
         for (const Caso &c : casos) {
-            enfoca(f, c.desde);
+            enfocaControl(f.box(c.desde));
             QTest::keyClick(f.box(c.desde), Qt::Key_Return);
             QApplication::processEvents();
             EXPECT_EQ(QApplication::focusWidget(), c.hacia) << c.desde;
@@ -203,7 +184,7 @@ TEST_F(Casillas, EnterAvanza)
             EXPECT_EQ(f.VScroll2->value(), c.vscroll2) << c.desde;
         }
         // Enter in 113 keeps the focus there and marks the declaration changed.
-        enfoca(f, 113);
+        enfocaControl(f.box(113));
         f.AlgunCambio = false;
         QTest::keyClick(f.box(113), Qt::Key_Return);
         QApplication::processEvents();
@@ -217,7 +198,7 @@ TEST_F(Casillas, PreguntaDeAjuste)
 {
     abre(0, {}, [&](Frm869 &f) {
         f.setBoxText(300, QStringLiteral("1,000"));
-        enfoca(f, 400);
+        enfocaControl(f.box(400));
         QTest::keyClicks(f.box(400), QStringLiteral("1200"));
         ASSERT_TRUE(f.AlgunCambio);
 
@@ -242,7 +223,7 @@ TEST_F(Casillas, PreguntaDeAjuste)
         // Equal amounts, or an empty historical box: no question.
         for (const char *historica : {"1,200", ""}) {
             f.setBoxText(300, QString::fromLatin1(historica));
-            enfoca(f, 400);
+            enfocaControl(f.box(400));
             QTest::keyClick(f.box(400), Qt::Key_Return);
             QApplication::processEvents();
             EXPECT_EQ(mensajes.size(), 2u) << historica;
@@ -269,7 +250,7 @@ TEST_F(Casillas, AsistenteDeLaCasilla128)
     abre(0, {}, [&](Frm869 &f) {
         eligeDeclarante(f, kRuc);
         f.setBoxText(483, QStringLiteral("(20)")); // 481 and 483 exclude each other: one is typed
-        enfoca(f, 128);
+        enfocaControl(f.box(128));
         QStringList escritos;
         QObject::connect(f.box(128), &QLineEdit::textChanged, [&](const QString &t) { escritos << t; });
         f.AlgunCambio = false;
@@ -291,7 +272,7 @@ TEST_F(Casillas, AsistenteDeLaCasilla128)
         // Cancelar: the assistant gives 0.
         acepta = false;
         f.setBoxText(128, QStringLiteral("55"));
-        enfoca(f, 128);
+        enfocaControl(f.box(128));
         escritos.clear();
         QTest::keyClick(f.box(128), Qt::Key_Return);
         QApplication::processEvents();
@@ -321,7 +302,7 @@ TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
             {337, "Ingrese el Detalle de Cuentas por Pagar Diversas : "},
         };
         for (const auto &[casilla, titulo] : casos) {
-            enfoca(f, casilla);
+            enfocaControl(f.box(casilla));
             QTest::keyClick(f.box(casilla), Qt::Key_Backspace);
             QApplication::processEvents();
             ASSERT_FALSE(abiertos.empty());
@@ -332,7 +313,7 @@ TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
         }
         EXPECT_EQ(abiertos.size(), 5u);
         total = QStringLiteral("1,500");
-        enfoca(f, 335);
+        enfocaControl(f.box(335));
         QTest::keyClick(f.box(335), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(f.boxText(335), QStringLiteral("1,500"));
@@ -351,7 +332,7 @@ TEST_F(Casillas, AsistenteEnModoHistorico)
     grabaCabecera(kRuc, QStringLiteral("002"));
     abre(1, {kRuc, kRazon, true, QStringLiteral("002"), QString()}, [&](Frm869 &f) {
         ASSERT_TRUE(f.boxLocked(317));
-        enfoca(f, 317);
+        enfocaControl(f.box(317));
         QTest::keyClick(f.box(317), Qt::Key_Return);
         ASSERT_EQ(abiertos.size(), 1u);
         EXPECT_TRUE(std::get<0>(abiertos[0]));
@@ -363,7 +344,7 @@ TEST_F(Casillas, AsistenteEnModoHistorico)
 TEST_F(Casillas, AsistenteNoRegistradoDejaLaCasilla)
 {
     abre(0, {}, [&](Frm869 &f) {
-        enfoca(f, 103);
+        enfocaControl(f.box(103));
         const QString antes = f.boxText(103);
         QTest::keyClick(f.box(103), Qt::Key_Return);
         QApplication::processEvents();
