@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/util/Utilitarios.h"
+#include "tests/declaration/FilasDeclaracion.h"
 
 #include <QString>
 #include <algorithm>
@@ -85,35 +86,15 @@ inline std::map<int, QString> casillas()
     return c;
 }
 
-inline void filaDet(db::Recordset &rs, const QString &ruc, int casilla, const QString &valor)
+// The header as the store leaves it, with the cheque the payment control shows.
+inline void cabecera(db::Database &base, const QString &ruc)
 {
-    rs.AddNew();
-    rs.setField(QStringLiteral("DOC_ID_D"), ruc);
-    rs.setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs.setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-    rs.setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-    rs.setField(QStringLiteral("CASILLA"), tresDigitos(casilla));
-    rs.setField(QStringLiteral("I_VALOR"), valor);
-    rs.setField(QStringLiteral("IDCASILLA"), casilla == 180 || casilla == 181 ? QStringLiteral("05") : QStringLiteral("01"));
-    rs.setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(rs, core::ColumnasCNumero::DET));
-    rs.Update();
-}
-
-inline void cabecera(db::Database &base, const QString &ruc, int estado)
-{
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE 1=0"), db::dbOpenDynaset);
-    rs->AddNew();
-    rs->setField(QStringLiteral("DOC_ID_D"), ruc);
-    rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-    rs->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-    rs->setField(QStringLiteral("FEC_PRO"), QStringLiteral("01/03/2005"));
+    filas::Cabecera(base, ruc);
+    auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D='") + ruc + QStringLiteral("'"),
+                                 db::dbOpenDynaset);
+    rs->Edit();
     rs->setField(QStringLiteral("BCOLIBRAD"), QStringLiteral("01"));
     rs->setField(QStringLiteral("NROCHEQUE"), QStringLiteral("123456"));
-    rs->setField(QStringLiteral("CHEQUE"), QStringLiteral("1000"));
-    rs->setField(QStringLiteral("EFECTIVO"), QStringLiteral(" "));
-    rs->setField(QStringLiteral("ESTADO"), estado);
-    rs->setField(QStringLiteral("RECTIFICA"), QStringLiteral("0"));
     rs->setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(*rs, core::ColumnasCNumero::CAB));
     rs->Update();
 }
@@ -174,12 +155,9 @@ inline int balance(db::Database &base, const QString &ruc)
 inline int escribe(db::Database &base, int detalles = 20)
 {
     db::Transaction t(base);
-    cabecera(base, kRuc, 0);
-    {
-        auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM DET WHERE 1=0"), db::dbOpenDynaset);
-        for (const auto &[n, v] : casillas())
-            filaDet(*rs, kRuc, n, v);
-    }
+    cabecera(base, kRuc);
+    for (const auto &[n, v] : casillas())
+        filas::Casilla(base, kRuc, tresDigitos(n), v);
     int filas = mensuales(base, kRuc) + balance(base, kRuc);
     t.commit();
     for (const char *tabla : {"F971CASEF", "F971REDUIT", "F971GNDOMRRTA", "F971VEHIC", "F971MOV_IME", "F971MOVDA_IME"}) {
