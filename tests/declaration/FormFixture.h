@@ -21,6 +21,7 @@
 #include "platform/components/KRVStatBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <QDialog>
@@ -47,6 +48,8 @@ protected:
     static void eligeItem(QComboBox *lista, const QString &codigo);
     // Shows the pages a control lies on and gives it the focus, as a click in it does.
     static void enfocaControl(QWidget *control);
+    // Types a text key by key, any character of the code page (QTest's key clicks take ASCII only).
+    static void teclea(QWidget *control, const QString &texto);
     // The main window's status bar: declarant's RUC and name.
     QString barraRuc() const;
     QString barraNombre() const;
@@ -161,8 +164,20 @@ inline void FormFixture::enfocaControl(QWidget *control)
         if (auto *pila = qobject_cast<QStackedWidget *>(p->parentWidget()))
             pila->setCurrentWidget(p);
     }
+    QApplication::setActiveWindow(control->window());
     control->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+}
+
+inline void FormFixture::teclea(QWidget *control, const QString &texto)
+{
+    for (const QChar c : texto) {
+        const int tecla = c.isLetter() && c.toUpper().unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent abajo(QEvent::KeyPress, c.unicode() == ' ' ? int(Qt::Key_Space) : tecla, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &abajo);
+        QKeyEvent arriba(QEvent::KeyRelease, abajo.key(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &arriba);
+    }
 }
 
 inline QString FormFixture::barraRuc() const
