@@ -18,7 +18,6 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/Hourglass.h"
-#include "platform/ui/Message.h"
 #include "platform/vb/Runtime.h"
 #include "registers/ValoresTipoDoc.h"
 

@@ -73,7 +73,7 @@ bool Almacen::grabar()
     const int estadoAntes = core::giEstadoDecl;
     try {
         const QString periodo = core::gsPeriodo;
-        const QString ruc = f.bHistorico ? f.TxtNumRuc->text() : claveCarga();
+        const QString ruc = claveCarga();
         QString exito;
         {
             const ui::Hourglass ocupado;
