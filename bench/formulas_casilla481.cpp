@@ -4,6 +4,7 @@
 // annex totals and box 128's thirty queries. Offscreen; median of 41 changes after warm-up;
 // budget 10 ms.
 
+#include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/Frm869.h"
@@ -89,14 +90,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;
-    qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
-    const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
-    core::gdbDatos = db::Database::open(inst.databasePath);
-    core::goUtil = std::make_unique<Utilitarios>();
-    core::gsUsuario = host::kDemoUser;
-    core::gsPeriodo = QStringLiteral("2004");
-    core::gsFormulario = QStringLiteral("0971");
-    core::gsRutaBD = inst.databasePath;
+    const auto inst = instalaParaBench(carpeta);
     core::gdbDatos->Execute(QStringLiteral("DELETE * FROM DET WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
     declaracionCompleta(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();

@@ -4,6 +4,7 @@
 // in one transaction, offscreen. Median of 15 saves after one warm-up; budget 50 ms. About 18 ms
 // on the development machine (Release).
 
+#include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/Frm869.h"
@@ -38,14 +39,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;
-    qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
-    const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
-    core::gdbDatos = db::Database::open(inst.databasePath);
-    core::goUtil = std::make_unique<Utilitarios>();
-    core::gsUsuario = host::kDemoUser;
-    core::gsPeriodo = QStringLiteral("2004");
-    core::gsFormulario = QStringLiteral("0971");
-    core::gsRutaBD = inst.databasePath;
+    const auto inst = instalaParaBench(carpeta);
     const int filasDetalle = llena::escribe(*core::gdbDatos, 40);
     declaracion::RegistraFormulariosDeclaracion();
     QStringList mensajes;

@@ -3,6 +3,7 @@
 // one row per account, box details and vehicles. Offscreen; median of 15 runs after one warm-up;
 // budget 50 ms each.
 
+#include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/CajaTexto.h"
@@ -107,15 +108,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;
-    qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
-    const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
-    core::gdbDatos = db::Database::open(inst.databasePath);
-    core::goUtil = std::make_unique<Utilitarios>();
-    core::gsUsuario = host::kDemoUser;
-    core::gsPeriodo = QStringLiteral("2004");
-    core::gsFormulario = QStringLiteral("0971");
-    core::gsRutaBD = inst.databasePath;
-    core::gsRutaSistema = inst.folder;
+    const auto inst = instalaParaBench(carpeta);
     declaracion::RegistraFormulariosDeclaracion();
     int mensajes = 0;
     ui::setResponder([&](const ui::MessageRecord &) {
