@@ -1,12 +1,15 @@
-// Opening a stored declaration with every box filled and a working copy of a few hundred rows
-// (every account of the trial balance with its amounts, 15 monthly rows, detail rows): from
-// AbreDeclaracion to the end of the form's Load event, offscreen. Median of 15 openings after
-// one warm-up; limit 100 ms.
+// Opening the rich stored declaration (every identification answer and list, partners, the
+// Amazon regime, a rectification with ITF lines) with every other box filled and a working copy
+// of a few hundred rows (every account of the trial balance with its amounts, 15 monthly rows,
+// detail rows): from AbreDeclaracion to the end of the form's Load event, offscreen. Median of
+// 15 openings after one warm-up; limit 100 ms.
 
-#include "core/data/CNumero.h"
+#include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
+#include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
+#include "declaration/form/OpcionPar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "declaration/store/ListaCasillas.h"
 #include "host/DemoDeclarations.h"
@@ -16,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
+#include "tests/declaration/DeclaracionRica.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,44 +30,20 @@
 
 namespace {
 
-const QString kRuc = QStringLiteral("20512345671");
+const QString kRuc = rica::kRuc;
 
-void fila(db::Recordset &rs, const QString &casilla, const QString &valor)
-{
-    rs.AddNew();
-    rs.setField(QStringLiteral("DOC_ID_D"), kRuc);
-    rs.setField(QStringLiteral("TIP_DOC_D"), 6);
-    rs.setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-    rs.setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-    rs.setField(QStringLiteral("CASILLA"), casilla);
-    rs.setField(QStringLiteral("I_VALOR"), valor);
-    rs.setField(QStringLiteral("IDCASILLA"), QStringLiteral("01"));
-    rs.setField(QStringLiteral("CNUMERO"), core::CalculaCNumero(rs, core::ColumnasCNumero::DET));
-    rs.Update();
-}
-
-// Every box of the form's box list, and the other boxes a saved declaration holds.
+// Every box of the form's box list under the rich declaration's own rows.
 void declaracionCompleta(db::Database &base)
 {
     base.Execute(QStringLiteral("DELETE * FROM DET WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
-    db::Transaction t(base);
-    auto rs = base.OpenRecordset(QStringLiteral("SELECT * FROM DET"), db::dbOpenDynaset);
+    base.Execute(QStringLiteral("DELETE * FROM CAB WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
+    std::map<QString, QString> filas;
     int i = 0;
-    for (qint16 n : declaracion::TablaListaCasillas()) {
-        QString valor = QString::number(1000 + 37 * i++);
-        if ((n >= 240 && n <= 249) || n == 225)
-            valor = QStringLiteral("06");
-        else if (n >= 260 && n <= 264)
-            valor = QStringLiteral("9589");
-        fila(*rs, QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')), valor);
-    }
-    const std::pair<const char *, const char *> otras[] = {
-        {"028", "4445566"}, {"210", "LEY 27037"}, {"255", "19700101"}, {"270", "20000101"}, {"510", "ABCDEFGHIJKLMNO"},
-        {"511", "PQRST"},   {"803", "0"},         {"805", "0"},        {"807", "1"},        {"871", "0"},
-        {"878", "1"},       {"880", "0"},         {"812", "250101"},   {"599", "E"}};
-    for (const auto &[casilla, valor] : otras)
-        fila(*rs, QString::fromLatin1(casilla), QString::fromLatin1(valor));
-    t.commit();
+    for (qint16 n : declaracion::TablaListaCasillas())
+        filas[QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))] = QString::number(1000 + 37 * i++);
+    for (const auto &[casilla, valor] : rica::Filas())
+        filas[casilla] = valor;
+    rica::Graba(base, filas);
 }
 
 // The detail lists that the load copies into the working copy.
@@ -120,14 +100,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;
-    qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
-    const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
-    core::gdbDatos = db::Database::open(inst.databasePath);
-    core::goUtil = std::make_unique<Utilitarios>();
-    core::gsUsuario = host::kDemoUser;
-    core::gsPeriodo = QStringLiteral("2004");
-    core::gsFormulario = QStringLiteral("0971");
-    core::gsRutaBD = inst.databasePath;
+    const auto inst = instalaParaBench(carpeta);
     declaracionCompleta(*core::gdbDatos);
     const int filasCopia = listasDeDetalle(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();
@@ -137,12 +110,17 @@ int main(int argc, char **argv)
     QElapsedTimer reloj;
     qint64 cargado = 0;
     int casillasLlenas = 0;
+    bool comoSeGuardo = false;
     ui::setModalInterceptor([&](QDialog *d) {
         d->show(); // the Load runs here, before the form shows
         cargado = reloj.nsecsElapsed();
         auto *f = static_cast<Frm869 *>(d);
         casillasLlenas = int(std::count_if(f->ListaCasillas.begin(), f->ListaCasillas.end(),
                                            [f](qint16 n) { return !f->boxText(n).isEmpty(); }));
+        // A few of the identification's selections, to know the opening did them.
+        comoSeGuardo = f->OptLeyAmazonia->seleccionado(1) && f->OptZona->seleccionado(0)
+                       && f->CmbZona->currentText().endsWith(QStringLiteral("15"))
+                       && f->cboTipoSocio(2)->currentText().startsWith(QStringLiteral("04"));
         d->hide();
         return 0;
     });
@@ -150,7 +128,7 @@ int main(int argc, char **argv)
     std::vector<double> tiempos;
     for (int v = 0; v < 16; ++v) {
         reloj.start();
-        core::AbreDeclaracion(1, {kRuc, QStringLiteral("COMERCIAL LOS ANDES S.A.C."), false});
+        core::AbreDeclaracion(1, {kRuc, rica::kRazon, false});
         if (v > 0)
             tiempos.push_back(cargado / 1e6);
         QApplication::processEvents();
@@ -163,11 +141,14 @@ int main(int argc, char **argv)
         QStringLiteral("SELECT COUNT(*) FROM TMPF971BALANCE WHERE SUMMAY_D IS NOT NULL"), db::dbOpenSnapshot)->field(0).toDouble());
     std::sort(tiempos.begin(), tiempos.end());
     const double mediana = tiempos[tiempos.size() / 2];
-    // Every box shows a value but the wealth boxes 840 to 853, which every opening empties.
-    const int esperadas = int(declaracion::TablaListaCasillas().size()) - 14;
-    const bool bien = mediana < 100 && casillasLlenas == esperadas && copiadas == filasCopia && mensajes == 0;
-    std::printf("opening a stored declaration, %d of %d boxes filled, %d rows in the working copy: median %.1f ms, "
-                "best %.1f ms over %zu openings (limit 100 ms) %s\n",
+    // Every box shows a value but the wealth boxes 840 to 853, which every opening empties, the
+    // number of the foreign company (partner type "04"), and 141 and 145, which the negative
+    // balance of these credits closes.
+    const int esperadas = int(declaracion::TablaListaCasillas().size()) - 14 - 3;
+    const bool bien = mediana < 100 && casillasLlenas == esperadas && comoSeGuardo && copiadas == filasCopia
+                      && mensajes == 0;
+    std::printf("opening the rich stored declaration, %d of %d boxes filled, %d rows in the working copy: median "
+                "%.1f ms, best %.1f ms over %zu openings (limit 100 ms) %s\n",
                 casillasLlenas, esperadas, filasCopia, mediana, tiempos.front(), tiempos.size(), bien ? "OK" : "FAILED");
     ui::setModalInterceptor({});
     core::gdbDatos.reset();
