@@ -109,4 +109,18 @@ TEST_F(Guarded, ContextMenuOffersNoPaste)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kCopied);
 }
 
+TEST(PartialGuard, ClosesOnlyItsRoutes)
+{
+    QGuiApplication::clipboard()->setText(kCopied);
+    QLineEdit box;
+    box.show();
+    PasteGuard::install(&box, PasteGuard::ShiftInsert | PasteGuard::ContextMenu);
+    shiftInsert(&box);
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_TRUE(box.acceptDrops());
+    ctrlV(&box);
+    EXPECT_EQ(box.text(), kCopied);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), kCopied);
+}
+
 } // namespace
