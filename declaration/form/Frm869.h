@@ -392,7 +392,6 @@ private:
     void paginasRenta(bool habilitadas);
     void limpiaITF();
     void abreRegimenAmazonia();
-    void cierraCampo(QWidget *campo);
     void llenaPaises(int k);
     void fechaRechazada(ui::MaskedDateBox *fecha, const QString &mensaje);
     int longitudTipoDoc(int casilla) const;

@@ -45,6 +45,13 @@ void habilitaPar(OpcionPar *par, bool habilitado)
     par->setHabilitado(1, habilitado);
 }
 
+// Emptied and closed.
+void cierraCampo(QLineEdit *campo)
+{
+    campo->setText(QString());
+    Frm869::closeField(campo);
+}
+
 } // namespace
 
 void Frm869::conectaRegimen()
@@ -75,13 +82,6 @@ void Frm869::conectaRegimen()
             ui::EnviaTecla(QStringLiteral("TAB"));
         AlgunCambio = true;
     });
-}
-
-void Frm869::cierraCampo(QWidget *campo)
-{
-    if (auto *caja = qobject_cast<QLineEdit *>(campo))
-        caja->setText(QString());
-    closeField(campo);
 }
 
 // ---- Domicile, exoneration, agreement, agrarian law ------------------------------------------------
@@ -238,24 +238,50 @@ void Frm869::OptIngAnual_Click(int Index)
 
 // ---- The Amazon regime -------------------------------------------------------------------------
 
+namespace {
+
+// The zone unanswered, its options enabled or not; the picker waits for a zone.
+void limpiaZona(Frm869 &f, bool opciones)
+{
+    f.OptZona->limpia();
+    f.CmdZona1->setEnabled(false);
+    habilitaPar(f.OptZona, opciones);
+}
+
+// The zone's label and the registry and fixed-asset fields with their labels: opened, or
+// emptied and closed.
+void camposRegimen(Frm869 &f, bool abiertos)
+{
+    f.lblZona->setEnabled(abiertos);
+    for (auto &[i, l] : f.lblRegistro)
+        l->setEnabled(abiertos);
+    for (auto &[i, l] : f.lblActivos)
+        l->setEnabled(abiertos);
+    for (CajaTexto *c : {f.TxtOfReg, f.TxtFicha, f.TxtFolio, f.TxtAsiento, f.TxtActFijAmazonia}) {
+        if (abiertos)
+            Frm869::openField(c);
+        else
+            cierraCampo(c);
+    }
+}
+
+void sinUbigeo(Frm869 &f)
+{
+    core::gsUbigeo.clear();
+    f.TxtUbigeo->setText(QString());
+}
+
+} // namespace
+
 void Frm869::abreRegimenAmazonia()
 {
     habilita({Frame20, Frame28, Frame22, fraActivosFijos, lblDomFiscal}, true);
     OptDomFiscal->limpia();
     habilitaPar(OptDomFiscal, true);
-    OptZona->limpia();
-    CmdZona1->setEnabled(false);
-    habilitaPar(OptZona, false);
+    limpiaZona(*this, false);
     if (!bCargando)
         TxtUbigeo->setText(QString());
-    lblZona->setEnabled(true);
-    for (auto &[i, l] : lblRegistro)
-        l->setEnabled(true);
-    for (CajaTexto *c : {TxtOfReg, TxtFicha, TxtFolio, TxtAsiento})
-        openField(c);
-    for (auto &[i, l] : lblActivos)
-        l->setEnabled(true);
-    openField(TxtActFijAmazonia);
+    camposRegimen(*this, true);
 }
 
 void Frm869::OptLeyAmazonia_Click(int Index)
@@ -270,22 +296,12 @@ void Frm869::OptLeyAmazonia_Click(int Index)
         sResp810 = QStringLiteral("0");
         habilita({Frame21, lblUbicAmazonia}, true);
         habilitaPar(OptUbicAmazonia, true);
-        core::gsUbigeo.clear();
-        TxtUbigeo->setText(QString());
+        sinUbigeo(*this);
         habilita({Frame20, Frame28, Frame22, fraActivosFijos, lblDomFiscal}, false);
         OptDomFiscal->limpia();
         habilitaPar(OptDomFiscal, false);
-        OptZona->limpia();
-        CmdZona1->setEnabled(false);
-        habilitaPar(OptZona, false);
-        lblZona->setEnabled(false);
-        for (auto &[i, l] : lblRegistro)
-            l->setEnabled(false);
-        for (CajaTexto *c : {TxtOfReg, TxtFicha, TxtFolio, TxtAsiento})
-            cierraCampo(c);
-        for (auto &[i, l] : lblActivos)
-            l->setEnabled(false);
-        cierraCampo(TxtActFijAmazonia);
+        limpiaZona(*this, false);
+        camposRegimen(*this, false);
     }
     AlgunCambio = true;
     Calcular113();
@@ -313,33 +329,14 @@ void Frm869::OptDomFiscal_Click(int Index)
     if (Index == 1) {
         sResp860 = QStringLiteral("1");
         habilita({Frame22, fraActivosFijos, lblDomFiscal}, true);
-        OptZona->limpia();
-        CmdZona1->setEnabled(false);
-        habilitaPar(OptZona, true);
-        lblZona->setEnabled(true);
-        for (auto &[i, l] : lblRegistro)
-            l->setEnabled(true);
-        for (CajaTexto *c : {TxtOfReg, TxtFicha, TxtFolio, TxtAsiento})
-            openField(c);
-        for (auto &[i, l] : lblActivos)
-            l->setEnabled(true);
-        openField(TxtActFijAmazonia);
+        limpiaZona(*this, true);
+        camposRegimen(*this, true);
     } else if (Index == 0) {
         sResp860 = QStringLiteral("0");
-        core::gsUbigeo.clear();
-        TxtUbigeo->setText(QString());
+        sinUbigeo(*this);
         habilita({Frame22, fraActivosFijos, lblDomFiscal}, false);
-        OptZona->limpia();
-        CmdZona1->setEnabled(false);
-        habilitaPar(OptZona, false);
-        lblZona->setEnabled(false);
-        for (auto &[i, l] : lblRegistro)
-            l->setEnabled(false);
-        for (CajaTexto *c : {TxtOfReg, TxtFicha, TxtFolio, TxtAsiento})
-            cierraCampo(c);
-        for (auto &[i, l] : lblActivos)
-            l->setEnabled(false);
-        cierraCampo(TxtActFijAmazonia);
+        limpiaZona(*this, false);
+        camposRegimen(*this, false);
     }
     AlgunCambio = true;
     Calcular113();

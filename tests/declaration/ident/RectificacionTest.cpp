@@ -18,8 +18,8 @@ const QString kRecuerde = QStringLiteral("Recuerde que debe consignar informaci�
                                          "aquellas que no está rectificando.");
 const QString kSaldoITF = QStringLiteral("Tiene saldo por regularizar del ITF. Si selecciona no, la información será "
                                          "eliminada. ¿Confirma que va a eliminar los datos ?");
-const int kDeuda[] = {137, 138, 139, 505, 141, 144, 145, 146, 180};
-const int kItf[] = {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565};
+const std::initializer_list<int> kDeuda = {137, 138, 139, 505, 141, 144, 145, 146, 180};
+const std::initializer_list<int> kItf = {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565};
 
 std::map<int, QString> textos(const Frm869 &f, std::initializer_list<int> casillas)
 {
@@ -45,31 +45,29 @@ bool paginasRenta(const Frm869 &f, bool habilitadas)
 
 class Rectificacion : public FormFixture {
 protected:
+    // Boxes written as typed, then all of `llenas` hold something.
+    static void llena(Frm869 &f, std::initializer_list<std::pair<int, const char *>> textos,
+                      std::initializer_list<int> llenas)
+    {
+        for (const auto &[n, texto] : textos)
+            f.setBoxText(n, QString::fromLatin1(texto));
+        for (int n : llenas)
+            ASSERT_FALSE(f.boxText(n).isEmpty()) << n;
+    }
     // A new declaration with every debt line filled: the tax gives the balance 138, 139, 505
     // and 146, the user types 137, 141, 144, 145 and 180.
     static void conDeuda(Frm869 &f)
     {
         eligeDeclarante(f, kRuc);
-        f.setBoxText(113, QStringLiteral("5,000"));
-        f.setBoxText(137, QStringLiteral("1"));
-        f.setBoxText(141, QStringLiteral("100"));
-        f.setBoxText(144, QStringLiteral("200"));
-        f.setBoxText(145, QStringLiteral("50"));
-        f.setBoxText(180, QStringLiteral("10"));
-        for (int n : kDeuda)
-            ASSERT_FALSE(f.boxText(n).isEmpty()) << n;
+        llena(f, {{113, "5,000"}, {137, "1"}, {141, "100"}, {144, "200"}, {145, "50"}, {180, "10"}},
+              kDeuda);
     }
     // The ITF answered "Si" with every line filled.
     static void conItf(Frm869 &f)
     {
         f.OptITF->selecciona(1);
-        f.setBoxText(155, QStringLiteral("10,000"));
-        f.setBoxText(156, QStringLiteral("4,000"));
-        f.setBoxText(163, QStringLiteral("100"));
-        f.setBoxText(164, QStringLiteral("50"));
-        f.setBoxText(181, QStringLiteral("500"));
-        for (int n : kItf)
-            ASSERT_FALSE(f.boxText(n).isEmpty()) << n;
+        llena(f, {{155, "10,000"}, {156, "4,000"}, {163, "100"}, {164, "50"}, {181, "500"}},
+              kItf);
     }
 };
 
@@ -102,7 +100,7 @@ TEST_F(Rectificacion, EstadosPorRespuestaYAlcance)
         mensajes.clear();
         abre(0, {}, [&](Frm869 &f) {
             conDeuda(f);
-            const auto antes = textos(f, {137, 138, 139, 505, 141, 144, 145, 146, 180});
+            const auto antes = textos(f, kDeuda);
             for (const auto &paso : c.pasos)
                 paso(f);
             QApplication::processEvents();
@@ -162,7 +160,7 @@ TEST_F(Rectificacion, PreguntaDelItf)
             conItf(f);
             if (c.prepara)
                 c.prepara(f);
-            const auto antes = textos(f, {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565});
+            const auto antes = textos(f, kItf);
             mensajes.clear();
             respuestas.assign(c.respuestas.begin(), c.respuestas.end());
             f.AlgunCambio = false;
@@ -181,7 +179,7 @@ TEST_F(Rectificacion, PreguntaDelItf)
             if (!c.vacia) {
                 // Refused: every line exactly as it was, "Si" again and the page open.
                 EXPECT_TRUE(f.OptITF->seleccionado(1));
-                EXPECT_EQ(textos(f, {155, 156, 157, 158, 159, 160, 161, 163, 164, 165, 181, 565}), antes);
+                EXPECT_EQ(textos(f, kItf), antes);
                 EXPECT_TRUE(Frm869::tabEnabled(f.SSTab1, 7));
                 for (int n : {155, 156, 163, 164, 181})
                     EXPECT_TRUE(Frm869::isOpened(f.box(n))) << n;
