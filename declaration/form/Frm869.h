@@ -388,7 +388,7 @@ private:
     void conectaSocios();
     void conectaCampos();
     // A key handler (KeyAscii in and out) on a control; Ctrl+V reaches it as 22.
-    void teclas(QWidget *control, std::function<void(int &)> manejador);
+    void instalaTeclas(QWidget *control, std::function<void(int &)> manejador);
     void paginasRenta(bool habilitadas);
     void limpiaITF();
     void abreRegimenAmazonia();

@@ -74,7 +74,7 @@ void Frm869::conectaCampos()
         {TxtNumOrdenE[1], true, Regla::Numerica, false, 0},
     };
     for (const Campo &c : campos) {
-        teclas(c.campo, [this, c](int &KeyAscii) {
+        instalaTeclas(c.campo, [this, c](int &KeyAscii) {
             if (c.enter && KeyAscii == kEnter)
                 ui::EnviaTecla(QStringLiteral("TAB"));
             KeyAscii = aplica(c.regla, KeyAscii);

@@ -37,7 +37,7 @@ void Frm869::conectaIdentificacion()
     conectaCampos();
 }
 
-void Frm869::teclas(QWidget *control, std::function<void(int &)> manejador)
+void Frm869::instalaTeclas(QWidget *control, std::function<void(int &)> manejador)
 {
     const ui::KeyHandler h = [manejador = std::move(manejador)](int KeyAscii) {
         manejador(KeyAscii);

@@ -72,12 +72,12 @@ void Frm869::conectaRegimen()
         if (index >= 0)
             CmbZona_Click();
     });
-    teclas(CmbZona, [](int &KeyAscii) {
+    instalaTeclas(CmbZona, [](int &KeyAscii) {
         if (KeyAscii == teclas::kEnter)
             ui::EnviaTecla(QStringLiteral("TAB"));
     });
     connect(MkePeriodo, &QLineEdit::textChanged, this, [this] { MkePeriodo_Change(); });
-    teclas(MkePeriodo, [this](int &KeyAscii) {
+    instalaTeclas(MkePeriodo, [this](int &KeyAscii) {
         if (KeyAscii == teclas::kEnter)
             ui::EnviaTecla(QStringLiteral("TAB"));
         AlgunCambio = true;

@@ -72,17 +72,17 @@ void Frm869::conectaSocios()
         });
         for (QWidget *lista : {static_cast<QWidget *>(cboTipoSocio(k)), static_cast<QWidget *>(CmbTipDoc(k)),
                                static_cast<QWidget *>(cboPais(k))})
-            teclas(lista, enterPasa);
+            instalaTeclas(lista, enterPasa);
     }
     for (auto &[i, fecha] : MaskEdBox) {
         const int indice = i;
         connect(fecha, &QLineEdit::textChanged, this, [this, indice] { MaskEdBox_Change(indice); });
-        teclas(fecha, enterPasa);
+        instalaTeclas(fecha, enterPasa);
     }
     for (auto &[i, nombre] : TxtAccion) {
         const int indice = i;
         new AlEnfocar(nombre, [this, indice] { TxtAccion_GotFocus(indice); });
-        teclas(nombre, [this, indice](int &KeyAscii) { TxtAccion_KeyPress(indice, KeyAscii); });
+        instalaTeclas(nombre, [this, indice](int &KeyAscii) { TxtAccion_KeyPress(indice, KeyAscii); });
         ui::PasteGuard::install(nombre, ui::PasteGuard::ContextMenu | ui::PasteGuard::MiddleButton);
     }
 }

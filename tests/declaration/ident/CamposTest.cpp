@@ -174,3 +174,20 @@ TEST_F(Campos, RepresentanteGuardadoConservaSuNumero)
         EXPECT_EQ(f.boxMaxLength(226), 11);
     });
 }
+
+TEST_F(Campos, EnterEnLasListasYLaFechaAgraria)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        f.OptAgraria->selecciona(1);
+        for (QWidget *w : std::initializer_list<QWidget *>{f.CmbZona, f.MkePeriodo, f.cboTipDocRepLegal}) {
+            enfocaControl(w);
+            f.AlgunCambio = false;
+            QTest::keyClick(w, Qt::Key_Return);
+            QApplication::processEvents();
+            // The legal representative's list has no key handler of its own.
+            EXPECT_EQ(QApplication::focusWidget() != w, w != f.cboTipDocRepLegal) << w->objectName().toStdString();
+            // Every key in the filing date marks the declaration changed.
+            EXPECT_EQ(f.AlgunCambio, w == f.MkePeriodo) << w->objectName().toStdString();
+        }
+    });
+}
