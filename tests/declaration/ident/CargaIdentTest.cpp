@@ -68,7 +68,11 @@ TEST_F(CargaIdent, CasosDeBorde)
     // A zone code no item ends with, no rectification answer, a stored tax of 0 under an
     // agreement (the tax is the user's: no recomputation writes it back).
     guarda({{"209", "99"}, {"113", "0"}, {"804", "1"}});
+    // The geographic code of a declaration opened before does not pass to this one.
+    core::gsUbigeo = QStringLiteral("250101");
     abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+        EXPECT_EQ(f.TxtUbigeo->text(), QString());
+        EXPECT_EQ(core::gsUbigeo, QString());
         EXPECT_EQ(f.CmbZona->currentIndex(), -1);
         EXPECT_EQ(f.boxText(209), QStringLiteral("99"));
         EXPECT_TRUE(f.OptRectifica->seleccionado(0));
