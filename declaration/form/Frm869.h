@@ -312,7 +312,7 @@ public:
     void TxtValor_LostFocus(int Index);
     // KeyAscii in and out; 0 discards the key.
     void TxtValor_KeyPress(int Index, int &KeyAscii);
-    void TxtValor_Change(int Index);   // the engine's change handling
+    void TxtValor_Change(int Index);   // the engine's change handling, held back while HabilitaDeuda empties
     void TxtValor_MouseMove(int Index);
     bool ConfirmaAjuste(int N);
     void pTemCasillas(int Index, int indexSgt);
