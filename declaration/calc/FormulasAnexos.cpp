@@ -4,11 +4,11 @@
 #include "core/data/Globales.h"
 #include "declaration/calc/FactorActualizacion.h"
 #include "declaration/calc/FormulasImporte.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/store/ClaveDeclaracion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
 #include "platform/vb/Runtime.h"
 
