@@ -176,7 +176,7 @@ void Formulas::Calcular128_131(qint16 Index)
         qint64 pagos = 0;
         for (const char *campo : {"saluti", "compen", "otrcre", "pago_r"})
             pagos += importeFila(*rs, QLatin1String(campo));
-        total += MontoActualizado(pagos, factor.milesimas);
+        total += core::MontoActualizado(pagos, factor.milesimas);
     }
     if (total < 0)
         total = 0;
