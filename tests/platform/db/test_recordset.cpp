@@ -253,6 +253,9 @@ TEST_F(Recordsets, RollbackActionsRunWithTheTransactionTheyBelongTo)
         db::Transaction inner(*db);
         db->onRollback(action("inner"));
         inner.commit(); // now the outer transaction's
+        {
+            db::Transaction sibling(*db);
+        } // a later savepoint's rollback is not its
         EXPECT_TRUE(ran.isEmpty());
     } // the outer rolls back
     EXPECT_EQ(ran, QStringList{"inner"});
