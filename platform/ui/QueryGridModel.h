@@ -23,6 +23,10 @@ struct QueryColumn {
     bool hidden = false;
     // A picture column: the value's text chooses the picture; a value without one shows nothing.
     QHash<QString, QPixmap> pictures = {};
+    // Where the text stands in its cells; none: the style's own.
+    Qt::Alignment alignment = {};
+    // A column without data field: its cells stay empty.
+    bool unbound = false;
 };
 
 class QueryGridModel : public QAbstractTableModel {
