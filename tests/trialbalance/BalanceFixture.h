@@ -7,6 +7,8 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/OpcionPar.h"
+#include "platform/ui/QueryGrid.h"
+#include "declaration/form/OrigenDatos.h"
 #include "platform/db/Sql.h"
 #include "platform/vb/Runtime.h"
 #include "trialbalance/ImportacionBalance.h"
