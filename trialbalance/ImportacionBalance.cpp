@@ -4,7 +4,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Sql.h"
 #include "platform/files/Files.h"
 #include "platform/vb/Runtime.h"
 #include "trialbalance/LineaBalance.h"
@@ -16,21 +15,45 @@ namespace balance {
 
 namespace {
 
-// The accepted line's columns written into its account's row; an account missing from the
-// working balance gets nothing.
-void escribe(db::Database &db, const LineaBalance &linea)
-{
-    core::gsSQL = QStringLiteral("Select * From TMPF971BALANCE where codigo='") + db::sqlEscape(linea.codigo)
-                  + QStringLiteral("'");
-    auto rs = db.OpenRecordset(core::gsSQL, db::dbOpenDynaset);
-    if (!rs->EOF_() && rs->field(QStringLiteral("codigo")).toString().compare(linea.codigo, Qt::CaseInsensitive) == 0) {
-        rs->Edit();
-        for (const auto &[columna, valor] : ColumnasDeLinea(linea))
-            rs->setField(QLatin1String(NombreColumna(columna)), valor);
-        rs->Update();
+// The working balance open for editing through the run: each account's row found by its code
+// (as Seek_Bal finds it) without a query per line.
+class FilasBalance {
+public:
+    explicit FilasBalance(db::Database &db)
+    {
+        core::gsSQL = QStringLiteral("SELECT * FROM TMPF971BALANCE");
+        m_rs = db.OpenRecordset(core::gsSQL, db::dbOpenDynaset);
+        const int codigo = m_rs->ordinalOf(QStringLiteral("codigo"));
+        for (int i = 0; !m_rs->EOF_(); m_rs->MoveNext(), ++i)
+            m_posiciones.insert(m_rs->field(codigo).toString().toUpper(), i);
+        m_actual = int(m_posiciones.size());
+        for (int k = 0; k < kColumnas; ++k)
+            m_columnas[k] = m_rs->ordinalOf(QLatin1String(NombreColumna(k)));
     }
-    rs->Close();
-}
+
+    // The accepted line's columns written into its account's row; an account missing from
+    // the working balance gets nothing.
+    void escribe(const LineaBalance &linea)
+    {
+        const auto p = m_posiciones.constFind(linea.codigo.toUpper());
+        if (p == m_posiciones.constEnd())
+            return;
+        for (; m_actual < *p; ++m_actual)
+            m_rs->MoveNext();
+        for (; m_actual > *p; --m_actual)
+            m_rs->MovePrevious();
+        m_rs->Edit();
+        for (const auto &[columna, valor] : ColumnasDeLinea(linea))
+            m_rs->setField(m_columnas[columna], valor);
+        m_rs->Update();
+    }
+
+private:
+    std::unique_ptr<db::Recordset> m_rs;
+    QHash<QString, int> m_posiciones;
+    int m_actual = 0;
+    int m_columnas[kColumnas];
+};
 
 } // namespace
 
@@ -71,12 +94,14 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
                                16, QStringLiteral("Error en archivo a cargar")}});
 
     PlanCuentas plan;
+    std::unique_ptr<FilasBalance> filas;
     QStringList errores;
     int transferidos = 0, rechazados = 0;
     core::ImportacionTexto::Etapas etapas;
     etapas.antes = [&] {
         SiembraBalance(m_db);
         plan = LeePlanCuentas(m_db);
+        filas = std::make_unique<FilasBalance>(m_db);
     };
     etapas.linea = [&](int, const QString &texto) {
         if (antesDeLinea && !antesDeLinea())
@@ -85,7 +110,7 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
         if (linea.veredicto == LineaBalance::Aceptada) {
             ++transferidos;
             try {
-                escribe(m_db, linea);
+                filas->escribe(linea);
             } catch (const db::JetError &e) {
                 if (e.number() != db::err::DuplicateKey)
                     throw;

@@ -6,6 +6,7 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/QueryGrid.h"
+#include "platform/ui/Twips.h"
 #include "trialbalance/ArchivoBalanceHistorico.h"
 #include "trialbalance/FormularioBalance.h"
 #include "trialbalance/SiembraBalance.h"
@@ -13,6 +14,7 @@
 #include "trialbalance/frmDetalleBalance.h"
 #include "trialbalance/frmTransferencia.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QWidget>
 
@@ -38,12 +40,15 @@ QList<ui::QueryColumn> columnas()
         "     Determinación               del REI                        Debe",
         "     Determinación               del REI                       Haber",
     };
-    QList<ui::QueryColumn> c{{QStringLiteral("Codigo"), QStringLiteral("codigo")},
-                             {QStringLiteral("Cuentas"), QStringLiteral("descrip")}};
+    // Fixed widths: fitting 17 columns to 334 rows would measure every cell at each refresh.
+    QList<ui::QueryColumn> c{
+        {QStringLiteral("Codigo"), QStringLiteral("codigo"), {}, false, {}, {}, false, ui::twipsToPixels(750)},
+        {QStringLiteral("Cuentas"), QStringLiteral("descrip"), {}, false, {}, {}, false, ui::twipsToPixels(3600)}};
     for (int k = 0; k < kColumnas; ++k)
-        c.append(ui::QueryColumn{QString::fromUtf8(captions[k]), QLatin1String(NombreColumna(k)), QStringLiteral("###,###,###,##0"), false,
-                  {}, Qt::AlignRight | Qt::AlignVCenter});
-    c.append(ui::QueryColumn{.unbound = true});
+        c.append(ui::QueryColumn{QString::fromUtf8(captions[k]), QLatin1String(NombreColumna(k)),
+                                 QStringLiteral("###,###,###,##0"), false, {}, Qt::AlignRight | Qt::AlignVCenter, false,
+                                 ui::twipsToPixels(1650)});
+    c.append(ui::QueryColumn{.unbound = true, .width = ui::twipsToPixels(300)});
     return c;
 }
 
@@ -53,6 +58,10 @@ PestanaBalance::PestanaBalance(FormularioBalance &form) : m_form(form)
 {
     const auto c = m_form.controlesBalance();
     c.grdBalanceAPP->setColumns(columnas());
+    // The captions' blanks break them into lines under the column's width.
+    QHeaderView *cabecera = c.grdBalanceAPP->horizontalHeader();
+    cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    cabecera->setFixedHeight(c.grdBalanceAPP->fontMetrics().lineSpacing() * 4 + 8);
     connect(c.cmdDetalleBalance, &QPushButton::clicked, this, &PestanaBalance::cmdDetalleBalance_Click);
     connect(c.CmdEliminar, &QPushButton::clicked, this, &PestanaBalance::CmdEliminar_Click);
     connect(c.CmdImportar, &QPushButton::clicked, this, &PestanaBalance::CmdImportar_Click);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,6 +116,12 @@ void frmTransferencia::contadoresIniciales()
     lblRechazados->setText(kRechazados);
 }
 
+void frmTransferencia::muestraCuentas(int transferidos, int rechazados)
+{
+    lblTransferidos->setText(QString::number(transferidos) + QStringLiteral(" Transferidos"));
+    lblRechazados->setText(QString::number(rechazados) + QStringLiteral(" Rechazados"));
+}
+
 void frmTransferencia::finDeCorrida()
 {
     m_corriendo = false;
@@ -139,9 +146,14 @@ void frmTransferencia::cmdTransferir_Click()
         QApplication::processEvents();
         return !m_detener;
     };
-    importacion.trasLinea = [this](int transferidos, int rechazados) {
-        lblTransferidos->setText(QString::number(transferidos) + QStringLiteral(" Transferidos"));
-        lblRechazados->setText(QString::number(rechazados) + QStringLiteral(" Rechazados"));
+    // The counts as they grow; painted a few times a second, not ten thousand times.
+    QElapsedTimer mostrado;
+    mostrado.start();
+    importacion.trasLinea = [this, &mostrado](int transferidos, int rechazados) {
+        if (mostrado.elapsed() < 40)
+            return;
+        muestraCuentas(transferidos, rechazados);
+        mostrado.restart();
     };
     sArcErr = importacion.rutaErrores();
     const ImportacionBalance::Resultado r = importacion.ejecuta();
@@ -164,6 +176,8 @@ void frmTransferencia::cmdTransferir_Click()
         break;
     }
     m_importado = true;
+    if (r.transferidos + r.rechazados > 0) // the last line's counts
+        muestraCuentas(r.transferidos, r.rechazados);
     finDeCorrida();
     if (r.rechazados > 0) {
         ui::MsgBox(QStringLiteral("El archivo ") + importacion.rutaArchivo()

@@ -42,6 +42,7 @@ private:
     // The run-time error that ended a run, as its message.
     void Errores_Transferencia(const core::ErrorEjecucion &error);
     void contadoresIniciales();
+    void muestraCuentas(int transferidos, int rechazados);
     void finDeCorrida();
 
     QString m_carpeta;

@@ -27,6 +27,8 @@ struct QueryColumn {
     Qt::Alignment alignment = {};
     // A column without data field: its cells stay empty.
     bool unbound = false;
+    // Width in pixels; 0: fitted to the content at each load (which measures every cell).
+    int width = 0;
 };
 
 class QueryGridModel : public QAbstractTableModel {

@@ -82,6 +82,7 @@ TEST_F(Importacion, ValoresDeLosImportes)
         {"101|1\b2||||||||", "0885", "101", "summay_d", "<null>"},
         // Leading zeros kept; blanks around the fields and after the line do not count.
         {"101|000123||||||||", "", "101", "summay_d", "000123"},
+        {"101|999999999999||||||||", "", "101", "saldos_d", "999999999999"},
         {" 101 | 5 |  | 6 |||||| ", "", "101", "trancan_d", "6"},
         // Blanks between the separators are amounts that are empty, not an empty line.
         {"101| | | | | | | | |", "", "101", "cuebal_a", "0"},
