@@ -63,6 +63,7 @@ frmTransferencia::frmTransferencia(QWidget *parent) : DialogoFijo(parent)
     listas->driveList()->setObjectName(QStringLiteral("Drive1"));
     listas->folderList()->setObjectName(QStringLiteral("DirDirectorio"));
     listas->fileList()->setObjectName(QStringLiteral("flFiles"));
+    listas->folderList()->setMinimumHeight(ui::twipsToPixels(2340));
     ld->addWidget(listas);
     cuerpo->addWidget(marcoDirectorio, 1);
 
@@ -86,7 +87,8 @@ frmTransferencia::frmTransferencia(QWidget *parent) : DialogoFijo(parent)
         hb->addStretch();
     }
     v->addLayout(hb);
-    setFixedSize(ui::twipsToPixels(5280), ui::twipsToPixels(5145));
+    // The original's size, grown where this system's fonts need more room.
+    setFixedSize(sizeHint().expandedTo(QSize(ui::twipsToPixels(5280), ui::twipsToPixels(5145))));
 
     connect(listas, &ui::FilePicker::pathChanged, this, &frmTransferencia::DirDirectorio_Change);
     // A folder that cannot be opened: said so; the lists stay at the folder opened last.
