@@ -31,7 +31,6 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("WINDIR"), QString::fromLocal8Bit(qgetenv("WINDIR")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_lock.path());
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         quenor.setProcessEnvironment(env);
         quenor.start(QStringLiteral(QUENOR_PATH), {argumento});
         if (!quenor.waitForFinished(30000))
