@@ -125,3 +125,19 @@ TEST_F(Programa, ApostrofeEnElRuc)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProgramaSinVentanas, NoEnlazaWidgets)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(QUENOR_PATH)});
+    if (!ldd.waitForFinished(10000))
+        GTEST_SKIP() << "ldd is not available";
+    const QByteArray bibliotecas = ldd.readAllStandardOutput();
+    EXPECT_TRUE(bibliotecas.contains("libQt6Core"));
+    for (const char *ventanas : {"Widgets", "PrintSupport", "Qt6Gui", "libX11"})
+        EXPECT_FALSE(bibliotecas.contains(ventanas)) << ventanas;
+}
+
+} // namespace
