@@ -59,23 +59,14 @@ void procesaLinea(const QString &linea)
     aplicaEtiqueta(linea.mid(inicio, fin + 2 - inicio), linea.mid(fin + 2));
 }
 
-// The message of a failure of the conversion; empty where it has none.
+// The message of a failure of the conversion. Of the original's table only
+// the printer's own row and its last one can arise here: there is no printer,
+// and no file is opened twice or found missing half-way.
 QString mensajeImpresion(const core::ErrorEjecucion &e)
 {
-    switch (e.numero) {
-    case 53:
-    case 55:
-    case 2055:
-        return QString();
-    case 20545:
-        return QStringLiteral("La Impresión ha sido Cancelada.");
-    case 482:
+    if (e.numero == 482)
         return QStringLiteral("No existe una impresora seleccionada.Verifique.");
-    case 380:
-        return QStringLiteral("No Existe Información a Imprimir.Verifique.");
-    default:
-        return QStringLiteral("Error Técnico : (") + vb::Str(e.numero) + QStringLiteral(") ") + e.descripcion;
-    }
+    return QStringLiteral("Error Técnico : (") + vb::Str(e.numero) + QStringLiteral(") ") + e.descripcion;
 }
 
 // The run-time error of a failed look-up, with the original's numbers.
@@ -128,12 +119,9 @@ void ImprimeLineaResumen(const QString &linea)
 
 bool HayArchivo(const QString &ruta)
 {
-    const QString resuelta = files::resolvePath(core::Trim(ruta));
+    // A folder that is missing, or is a file, makes a missing path: no message.
     mode_t modo = 0;
-    const qsizetype barra = resuelta.lastIndexOf(u'/');
-    if (barra >= 0 && (busca(resuelta.left(barra + 1), modo) != 1 || !S_ISDIR(modo)))
-        return false;
-    return busca(resuelta, modo) == 1 && S_ISREG(modo);
+    return busca(files::resolvePath(core::Trim(ruta)), modo) == 1 && S_ISREG(modo);
 }
 
 bool ImprimeArchivo(const QString &archivo, const QString &destino)
@@ -174,9 +162,7 @@ bool ImprimeArchivo(const QString &archivo, const QString &destino)
         return true;
     } catch (const std::exception &x) {
         e.giArchivoTexto = nullptr;
-        const QString texto = mensajeImpresion(core::ErrorDe(x));
-        if (!texto.isEmpty())
-            core::Mensaje(texto, kCritico, QStringLiteral("Impresión"));
+        core::Mensaje(mensajeImpresion(core::ErrorDe(x)), kCritico, QStringLiteral("Impresión"));
         return false;
     }
 }

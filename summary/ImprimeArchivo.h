@@ -22,9 +22,9 @@ void ImprimeLineaResumen(const QString &linea);
 // keeps no half file and answers false.
 bool ImprimeArchivo(const QString &archivo, const QString &destino);
 
-// True when the path names an existing file; false when its folder (up to the
-// last "/") is missing. A look-up that fails for another reason says so under
-// "Error de Ejecución" and answers false.
+// True when the path names an existing file; false, without a message, when
+// it or its folder is missing. A look-up that fails for another reason says so
+// under "Error de Ejecución" and answers false.
 bool HayArchivo(const QString &ruta);
 
 } // namespace resumen

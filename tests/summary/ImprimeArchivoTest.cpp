@@ -80,12 +80,12 @@ TEST_F(Conversion, LineasYEtiquetas)
          {"A"}},
         {"text around a tag is not written", {"abc<!bold!>def", "B"}, {"B"}},
         {"empty and blank lines become one blank", {"", "   ", "  x  "}, {" ", " ", "  x  "}},
-        {"a page break before the next line", {"<!np!>", "X"}, {kChr15, "X"}},
+        {"a page break before the next line only", {"<!np!>", "X", "Y"}, {kChr15, "X", "Y"}},
         {"a page break at the end adds nothing", {"X", "<!np!>"}, {"X"}},
         {"only the first tag of a line acts", {"<!bold!><!np!>", "Y"}, {"Y"}},
         {"capitals count", {"<!NP!>", "Y"}, {"Y"}},
         {"\"<!\" without \"!>\" writes nothing and changes nothing", {"a <! b !", "<!np", "Y"}, {"Y"}},
-        {"\"!>\" before \"<!\" closes nothing", {"!> <!np", "Y"}, {"Y"}},
+        {"\"!>\" before \"<!\" closes nothing", {"!> <!np", "Y", "!><!np!>", "Z"}, {"Y", kChr15, "Z"}},
     };
     for (const Caso &c : casos) {
         Estado().gbNuevaPagina = false;

@@ -18,6 +18,11 @@ struct Caso {
     std::function<void(Oro &)> prepara; // the declaration in the database
 };
 
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
 class Oro : public ResumenInstalacion, public ::testing::WithParamInterface<Caso> {
 public:
     void guarda(const Cabecera &c) { agregaCabecera(c); }
@@ -33,7 +38,7 @@ public:
 };
 
 const std::vector<std::pair<QString, db::Variant>> kCasillas = {
-    {"146", "12345"}, {"180", "12000"}, {"165", "37"}, {"181", "37"}};
+    {"146", "12345"}, {"180", "12000"}, {"165", "37"}, {"181", "36"}};
 
 Cabecera con(std::function<void(Cabecera &)> cambio)
 {
