@@ -81,9 +81,9 @@ TEST_F(Resumen, TextoDeLosArgumentos)
     // Leading blanks dropped; a character outside code page 1252 is one "?", so the
     // positions of the fields stay those of the original's command line.
     EXPECT_EQ(resumen::TextoArgumentos({"  06", "2010\U0001F600\u0101", "X"}), QStringLiteral("06 2010?? X"));
-    EXPECT_EQ(corre(QStringLiteral("   0620100\U0001F60000001     0971200400A00012345")), 0)
+    EXPECT_EQ(corre(QStringLiteral("   0620100\U0001F60000001    0971200400A00012345")), 0)
         << textos().join(u'\n').toStdString();
-    EXPECT_EQ(spool(), QStringList{"RPJ015|000001|00000001.PRN|6|20100?00001     "});
+    EXPECT_EQ(spool(), QStringList{"RPJ015|000001|00000001.PRN|6|20100?00001    "});
     EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
 }
 
