@@ -57,16 +57,10 @@ Importe LeeImporte(const db::Variant &valor)
 {
     if (valor.isNull())
         throw vb::RuntimeError(94, QStringLiteral("Invalid use of Null"));
-    double numero = 0;
-    if (valor.isNumeric()) {
-        numero = valor.toDouble();
-    } else {
-        const QString texto = valor.toString();
-        if (!vb::IsNumeric(texto))
-            throw vb::RuntimeError(13, QStringLiteral("Type mismatch: '") + texto + QLatin1Char('\''));
-        numero = vb::CDbl(texto);
-    }
-    const double diezmilesimos = std::nearbyint(numero * 10000.0);
+    const QString texto = valor.toString();
+    if (!vb::IsNumeric(texto))
+        throw vb::RuntimeError(13, QStringLiteral("Type mismatch: '") + texto + QLatin1Char('\''));
+    const double diezmilesimos = std::nearbyint(vb::CDbl(texto) * 10000.0);
     if (!(std::fabs(diezmilesimos) < kFueraDeRango))
         throw vb::RuntimeError(6, QStringLiteral("Overflow"));
     return Importe(diezmilesimos);

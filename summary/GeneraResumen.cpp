@@ -118,8 +118,6 @@ bool rectificatoria(const db::Variant &v)
 {
     if (v.isNull())
         return false;
-    if (v.isNumeric())
-        return v.toDouble() != 0;
     const QString texto = v.toString();
     return !vb::IsNumeric(texto) || vb::CDbl(texto) != 0;
 }
