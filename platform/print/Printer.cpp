@@ -203,6 +203,8 @@ void Printer::NewPage()
     // Before anything is drawn the first page is still to come.
     if (!m_doc)
         return;
+    // A page asked for and left empty is a blank page of the document.
+    startPage();
     m_pageAsked = true;
     m_x = 0;
     m_y = 0;

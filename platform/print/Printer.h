@@ -6,7 +6,8 @@
 //
 // A document begins with the first thing drawn. A page, the first included, starts with the
 // first thing drawn on it: NewPage only asks for one, so a document never ends on a blank
-// page, and an orientation set after NewPage applies to the page that starts next. EndDoc
+// page (a second NewPage does start the empty one), and an orientation set after NewPage
+// applies to the page that starts next. EndDoc
 // sends the document (KillDoc abandons it). Failures raise vb::RuntimeError with the
 // original's numbers:
 //   482   no printer (or no such queue), or the printer refused the document;
