@@ -56,24 +56,34 @@ QStringList campos(const QString &linea, qsizetype desde, int n)
     return out;
 }
 
+// A field quoted in a message: short, and without control characters (a NUL would end the text).
+QString cita(const QString &campo)
+{
+    QString t = campo.left(40);
+    for (QChar &c : t)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = u'?';
+    return t;
+}
+
 int entero(const QString &campo, int minimo = std::numeric_limits<qint16>::min())
 {
     const QString t = campo.trimmed();
     const bool negativo = t.startsWith(u'-');
     qsizetype i = (negativo || t.startsWith(u'+')) ? 1 : 0;
     if (i >= t.size())
-        throw Danada{13, QStringLiteral("Type mismatch: \"%1\" is not a whole number").arg(t.left(40))};
+        throw Danada{13, QStringLiteral("Type mismatch: \"%1\" is not a whole number").arg(cita(t))};
     qint64 v = 0;
     for (; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
         if (c < u'0' || c > u'9')
-            throw Danada{13, QStringLiteral("Type mismatch: \"%1\" is not a whole number").arg(t.left(40))};
+            throw Danada{13, QStringLiteral("Type mismatch: \"%1\" is not a whole number").arg(cita(t))};
         v = qMin<qint64>(v * 10 + (c - u'0'), 1000000);
     }
     if (negativo)
         v = -v;
     if (v < minimo || v > std::numeric_limits<qint16>::max())
-        throw Danada{6, QStringLiteral("Overflow: %1").arg(t.left(40))};
+        throw Danada{6, QStringLiteral("Overflow: %1").arg(cita(t))};
     return int(v);
 }
 
