@@ -42,7 +42,6 @@ bool ImprimeDeclaracion()
             GeneraReporteDecl();
         } catch (const std::exception &e) {
             fallo = core::ErrorDe(e);
-            core::giTotPaginas = 1;
         }
     }
     // The report was abandoned on the way out: no file, no row; the pointer is an arrow again.

@@ -189,3 +189,25 @@ TEST_F(Pdf, UnaImpresionFallidaNoDejaPdf)
     EXPECT_EQ(leido.readAll(), QByteArray("older"));
     EXPECT_EQ(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
+
+TEST_F(Pdf, UnDocumentoAbandonadoNoDejaArchivo)
+{
+    // The PDF appears whole at the end of the document, or not at all.
+    print::Printer &p = print::printer();
+    const QString pdf = rpt(QStringLiteral("00000015.pdf"));
+    p.setTarget({print::Target::PdfFile, pdf});
+    p.setCurrentX(1000);
+    p.setCurrentY(1000);
+    p.Print(QStringLiteral("a medias"));
+    p.NewPage();
+    p.Print(QStringLiteral("otra"));
+    p.KillDoc();
+    EXPECT_TRUE(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    p.Print(QStringLiteral("entero"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    p.EndDoc();
+    EXPECT_EQ(paginas(pdf).size(), 1u);
+    EXPECT_EQ(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden), QStringList{"00000015.pdf"});
+    p.setTarget({});
+}
