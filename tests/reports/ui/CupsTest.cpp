@@ -82,11 +82,15 @@ protected:
                                            "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
                                            "*FileSystem: False\n*Throughput: \"1\"\n"
                                            "*cupsFilter: \"application/pdf 0 %1\"\n"
-                                           "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: A4\n"
+                                           // Letter by default: the reports must ask for A4 themselves.
+                                           "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: Letter\n"
+                                           "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
                                            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
-                                           "*CloseUI: *PageSize\n*DefaultPageRegion: A4\n*PageRegion A4/A4: \"\"\n"
-                                           "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"0 0 595 842\"\n"
-                                           "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n")
+                                           "*CloseUI: *PageSize\n*DefaultPageRegion: Letter\n"
+                                           "*PageRegion Letter/Letter: \"\"\n*PageRegion A4/A4: \"\"\n"
+                                           "*DefaultImageableArea: Letter\n*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
+                                           "*ImageableArea A4/A4: \"0 0 595 842\"\n*DefaultPaperDimension: Letter\n"
+                                           "*PaperDimension Letter/Letter: \"612 792\"\n*PaperDimension A4/A4: \"595 842\"\n")
                                 .arg(filtro)));
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);

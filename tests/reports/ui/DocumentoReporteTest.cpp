@@ -65,6 +65,7 @@ TEST_F(Documento, LecturaDeCadaLinea)
         {"<!Orientacion!> V <!/Orientacion!>", "O V"},
         {"<!Color!>&H00FFFFC0&<!/Color!>", "K 00ffffc0"},
         {"<!Color!>&H80000005&<!/Color!>", "K 80000005"},
+        {"<!Color!>&H00FFFFC0<!/Color!>", "K 000ffffc"}, // the character before the closing tag is dropped
         {"<!font!>Courier New<!/font!>", ""},
         {"<!nHojas!>5<!/nHojas!>", ""},
         {"<!fontsize!>8<!/fontsize!>", ""},

@@ -77,7 +77,9 @@ TEST_F(DialogoImpresion, ListaSegunElTipoDeUsuario)
         {host::kDemoUser, {"20135792463 ", "20512345671 ", "20600987659 "}},
         {QStringLiteral("NADIE"), {}},   // missing from CLAVES: type "1", owns nothing
         {QStringLiteral("O'HARA"), {}},
+        {QStringLiteral("TERCERO"), {}}, // type "2": only its own declarants, and it owns none
     };
+    database()->Execute(QStringLiteral("INSERT INTO CLAVES (Usuario, Tipo) VALUES ('TERCERO', '2')"));
     for (const Caso &c : casos) {
         core::gsUsuario = c.usuario;
         abre(false, [&](FrmTipPrnR &f) {
@@ -159,6 +161,7 @@ TEST_F(DialogoImpresion, RangoDePaginas)
         {"0", "", "Página inicial debe ser a partir de 1."},
         {"8", "9", "Página inicial no debe ser mayor a total de páginas del reporte."},
         {"3", "", "Ingrese página de Fin."},
+        {"7", "", "Ingrese página de Fin."},
         {"5", "3", "Página final no debe ser menor a página inicial."},
         {"3", "12", ""},
         {"6", "99999", ""},
