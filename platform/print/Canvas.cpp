@@ -9,27 +9,6 @@ namespace print {
 
 Canvas::Canvas(QPainter &painter, double devicePerTwip) : m_painter(painter), m_scale(devicePerTwip) {}
 
-void Canvas::setFontName(const QString &name)
-{
-    m_fontName = name;
-}
-
-void Canvas::setFontSize(double size)
-{
-    if (validFontSize(size))
-        m_fontSize = size;
-}
-
-void Canvas::setFontBold(bool bold)
-{
-    m_fontBold = bold;
-}
-
-void Canvas::setDrawWidth(int width)
-{
-    m_drawWidth = width < 1 ? 1 : width;
-}
-
 QFont Canvas::font() const
 {
     QFont f(m_fontName);

@@ -69,27 +69,6 @@ Printer::~Printer()
     KillDoc();
 }
 
-void Printer::setFontName(const QString &name)
-{
-    m_fontName = name;
-}
-
-void Printer::setFontSize(double size)
-{
-    if (validFontSize(size))
-        m_fontSize = size;
-}
-
-void Printer::setFontBold(bool bold)
-{
-    m_fontBold = bold;
-}
-
-void Printer::setDrawWidth(int width)
-{
-    m_drawWidth = width < 1 ? 1 : width;
-}
-
 void Printer::setOrientation(int orientation)
 {
     m_orientation = orientation == vbPRORLandscape ? vbPRORLandscape : vbPRORPortrait;

@@ -42,20 +42,6 @@ public:
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    QString FontName() const { return m_fontName; }
-    void setFontName(const QString &name) override;
-    double FontSize() const { return m_fontSize; }
-    void setFontSize(double size) override;
-    bool FontBold() const { return m_fontBold; }
-    void setFontBold(bool bold) override;
-    int DrawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int width) override;
-
-    int CurrentX() const { return m_x; }
-    void setCurrentX(int twips) override { m_x = twips; }
-    int CurrentY() const { return m_y; }
-    void setCurrentY(int twips) override { m_y = twips; }
-
     // For the page that starts next (the first page, before anything is drawn).
     int Orientation() const { return m_orientation; }
     void setOrientation(int orientation);
@@ -83,12 +69,6 @@ private:
     void syncFont();
     std::unique_ptr<Document> takeDocument();
 
-    QString m_fontName = QStringLiteral("Courier New");
-    double m_fontSize = 10;
-    bool m_fontBold = false;
-    int m_drawWidth = 1;
-    int m_x = 0;
-    int m_y = 0;
     int m_orientation = vbPRORPortrait;
     int m_page = 0;
     bool m_pageAsked = false;

@@ -11,24 +11,38 @@ namespace print {
 class Surface {
 public:
     virtual ~Surface() = default;
+
+    QString FontName() const { return m_fontName; }
+    void setFontName(const QString &name) { m_fontName = name; }
+    double FontSize() const { return m_fontSize; }
     // A size that cannot be set (not above 0, or beyond 1638 points) is passed
     // over: the size stays what it was.
-    virtual void setFontName(const QString &name) = 0;
-    virtual void setFontSize(double size) = 0;
-    virtual void setFontBold(bool bold) = 0;
-    virtual void setDrawWidth(int width) = 0;   // device pixels, at least 1
-    virtual void setCurrentX(int twips) = 0;
-    virtual void setCurrentY(int twips) = 0;
+    void setFontSize(double size)
+    {
+        if (size > 0 && size <= 1638)
+            m_fontSize = size;
+    }
+    bool FontBold() const { return m_fontBold; }
+    void setFontBold(bool bold) { m_fontBold = bold; }
+    int DrawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int width) { m_drawWidth = width < 1 ? 1 : width; } // device pixels
+    int CurrentX() const { return m_x; }
+    void setCurrentX(int twips) { m_x = twips; }
+    int CurrentY() const { return m_y; }
+    void setCurrentY(int twips) { m_y = twips; }
+
     // The text with its top at the current position; then the position moves
     // to the start of the next line.
     virtual void Print(const QString &text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
-};
 
-// Whether Surface::setFontSize takes the size.
-inline bool validFontSize(double size)
-{
-    return size > 0 && size <= 1638;
-}
+protected:
+    QString m_fontName = QStringLiteral("Courier New");
+    double m_fontSize = 10;
+    bool m_fontBold = false;
+    int m_drawWidth = 1;
+    int m_x = 0;
+    int m_y = 0;
+};
 
 } // namespace print
