@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace reportes {
 
@@ -61,7 +62,6 @@ frmImpxPag::frmImpxPag(QWidget *parent)
       cmdAccion{new QPushButton(QStringLiteral("&Preliminar"), this), new QPushButton(QStringLiteral("&Cancelar"), this)}
 {
     setObjectName(QStringLiteral("frmImpxPag"));
-    setFixedSize(ui::twipsToPixels(5625), ui::twipsToPixels(2880));
 
     txtMensaje->setObjectName(QStringLiteral("txtMensaje"));
     txtMensaje->setReadOnly(true);
@@ -76,23 +76,32 @@ frmImpxPag::frmImpxPag(QWidget *parent)
                                             "ocasionar la caida del programa debido a la saturación de \r\n"
                                             "la memoria de la computadora.\r\n"
                                             "Se recomienda imprimir en rangos no mayores a 10 páginas."));
-    txtMensaje->setGeometry(ui::twipsToPixels(120), ui::twipsToPixels(90), ui::twipsToPixels(5400),
-                            ui::twipsToPixels(1500));
+    // 5625 twips wide, or as wide as the longest line needs in this system's font.
+    const QFontMetrics m(txtMensaje->font());
+    int largo = 0;
+    for (const QString &l : txtMensaje->toPlainText().split(u'\n'))
+        largo = qMax(largo, m.horizontalAdvance(l));
+    const int margen = int(txtMensaje->document()->documentMargin());
+    const int anchoTexto = qMax(ui::twipsToPixels(5400), largo + 2 * margen + 4);
+    setFixedSize(qMax(ui::twipsToPixels(5625), anchoTexto + ui::twipsToPixels(225)), ui::twipsToPixels(2880));
+    txtMensaje->setGeometry(ui::twipsToPixels(120), ui::twipsToPixels(90), anchoTexto, ui::twipsToPixels(1500));
 
-    // Over the gap of the first line.
+    // Over the gap of the first line, a blank left on either side; in the dialog's colour.
     txtTotPaginas->setObjectName(QStringLiteral("txtTotPaginas"));
     txtTotPaginas->setReadOnly(true);
     txtTotPaginas->setFrame(false);
     txtTotPaginas->setAlignment(Qt::AlignCenter);
     txtTotPaginas->setFocusPolicy(Qt::NoFocus);
+    QPalette fondo = txtTotPaginas->palette();
+    fondo.setColor(QPalette::Base, fondo.color(QPalette::Window));
+    txtTotPaginas->setPalette(fondo);
     QFont negrita = txtTotPaginas->font();
     negrita.setBold(true);
     txtTotPaginas->setFont(negrita);
-    const QFontMetrics m(txtMensaje->font());
-    const int hueco = m.horizontalAdvance(QStringLiteral("El reporte generado contiene "));
+    const int hueco = m.horizontalAdvance(QStringLiteral("El reporte generado contiene  "));
     const QRect primera = txtMensaje->geometry();
-    txtTotPaginas->setGeometry(primera.x() + hueco + 4, primera.y() + 2, m.horizontalAdvance(QString(18, u' ')),
-                               m.height() + 2);
+    txtTotPaginas->setGeometry(primera.x() + margen + hueco, primera.y() + margen, m.horizontalAdvance(QString(15, u' ')),
+                               m.height());
     txtTotPaginas->raise();
 
     auto *marco = new QGroupBox(QStringLiteral("Imprimir"), this);
@@ -113,7 +122,7 @@ frmImpxPag::frmImpxPag(QWidget *parent)
 
     for (int i = 0; i < 2; ++i) {
         cmdAccion[size_t(i)]->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
-        cmdAccion[size_t(i)]->setGeometry(ui::twipsToPixels(4000), ui::twipsToPixels(1700 + i * 500),
+        cmdAccion[size_t(i)]->setGeometry(width() - ui::twipsToPixels(1625), ui::twipsToPixels(1700 + i * 500),
                                           ui::twipsToPixels(1400), ui::twipsToPixels(400));
         connect(cmdAccion[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
     }

@@ -1,7 +1,11 @@
-// The viewer on a real X server that this test starts, with a window manager: a page of a
-// report shown as a user sees it, kept as a picture (visor_screen.png, the whole screen, and
-// visor.png, the window) in this build folder.
+// The viewer and the print dialogs on a real X server that this test starts, with a window
+// manager, as a user sees them; the pictures are kept in this build folder (visor_screen.png,
+// the whole screen, visor.png, the viewer, and impresion.png, the print dialog with the
+// page-range dialog over it, and impresion_lista.png, the print dialog alone).
 
+#include "host/DemoDeclarations.h"
+#include "reports/ui/FrmTipPrnR.h"
+#include "reports/ui/frmImpxPag.h"
 #include "reports/ui/frmPreview.h"
 #include "tests/reports/ui/Impresion.h"
 
@@ -10,6 +14,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 
@@ -102,7 +107,7 @@ TEST(VisorEnX, UnaPaginaDelVisor)
     ASSERT_TRUE(interior.waitForFinished(120000));
     const QString salida = QString::fromLocal8Bit(interior.readAll());
     EXPECT_EQ(interior.exitCode(), 0) << salida.toStdString();
-    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 2 tests")) << salida.toStdString();
 }
 
 // Runs inside UnaPaginaDelVisor, on its X server.
@@ -167,4 +172,30 @@ TEST_F(VisorEnXInterior, PaginaComoLaVeElUsuario)
     EXPECT_TRUE(pantalla.save(QStringLiteral(SCREEN_PNG)));
     EXPECT_GT(colores(ventana), 20) << "a painted page, not an empty window";
     EXPECT_TRUE(avisos.empty());
+}
+
+TEST_F(VisorEnXInterior, DialogosDeImpresion)
+{
+    host::addDemoDeclarations(*database());
+    core::gsUsuario = host::kSupervisor;
+    guiones[QStringLiteral("frmImpxPag")] = [&](QDialog *d) {
+        auto &p = *static_cast<reportes::frmImpxPag *>(d);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
+        QTest::qWait(800);
+        const QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        EXPECT_TRUE(pantalla.save(QStringLiteral(IMPRESION_PNG)));
+        EXPECT_TRUE(p.txtTotPaginas->isVisible());
+    };
+    guiones[QStringLiteral("FrmTipPrnR")] = [&](QDialog *d) {
+        auto &f = *static_cast<reportes::FrmTipPrnR *>(d);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(800);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QStringLiteral(IMPRESION_PNG).replace(QStringLiteral(".png"), QStringLiteral("_lista.png"))));
+        f.CmdImprimir_Click(0);
+        f.CmdImprimir_Click(2);
+    };
+    core::AbreImpresion(false);
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(abiertos, (QStringList{"FrmTipPrnR", "frmImpxPag"}));
 }
