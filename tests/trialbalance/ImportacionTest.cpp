@@ -110,6 +110,9 @@ TEST_F(Importacion, ValoresDeLosImportes)
     // A later failure replaces the code of an earlier one: "-1.5" is a decimal before a negative.
     EXPECT_EQ(balance::ValidaImporte(QStringLiteral("-1.5"), QStringLiteral("2"), 1), QStringLiteral("0980"));
     EXPECT_EQ(balance::ValidaImporte(QStringLiteral("-12345678901234"), QStringLiteral("2"), 1), QStringLiteral("0984"));
+    // Too long to read as a number: refused by its length, the run goes on.
+    EXPECT_EQ(balance::ValidaImporte(QString(400, u'9'), QStringLiteral("2"), 1), QStringLiteral("0984"));
+    EXPECT_EQ(balance::ValidaImporte(u'-' + QString(400, u'9'), QStringLiteral("2"), 1), QStringLiteral("0984"));
     // An unknown kind refuses nothing by its table and writes nothing.
     EXPECT_EQ(balance::ValidaImporte(QStringLiteral("5"), QString(), 8), QString());
 }

@@ -40,6 +40,17 @@ protected:
     // The dialogs the tab showed, by class name, each closed at once unless `guion` handles it.
     std::vector<QString> mostrados;
     std::function<void(QDialog *)> guion;
+    // The import dialog's script: the import folder chosen, one run.
+    std::function<void(QDialog *)> importaEnElDialogo()
+    {
+        return [this](QDialog *d) {
+            auto *t = qobject_cast<balance::frmTransferencia *>(d);
+            ASSERT_TRUE(t);
+            t->show();
+            t->listas->setPath(carpetaImportacion());
+            t->cmdTransferir->click();
+        };
+    }
     void registraDialogos()
     {
         dialogo = [this](QDialog *d) {
@@ -131,12 +142,7 @@ TEST_F(Pestana, EnUnaEnviadaElDobleClicNoAbreNadaNiMarcaCambios)
 
             // The buttons work on the working copy all the same, and nothing asks to save it.
             escribeImportacion("101|5||||||||\r\n");
-            guion = [&](QDialog *d) {
-                auto *t = qobject_cast<balance::frmTransferencia *>(d);
-                t->show();
-                t->listas->setPath(carpetaImportacion());
-                t->cmdTransferir->click();
-            };
+            guion = importaEnElDialogo();
             f.CmdImportar->click();
             EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("5"));
             EXPECT_FALSE(f.AlgunCambio);
@@ -238,12 +244,7 @@ TEST_F(Pestana, UnaImportacionCompletaMarcaLaDeclaracion)
 {
     registraDialogos();
     escribeImportacion("101|100|40|10|5|||||\r\n");
-    guion = [&](QDialog *d) {
-        auto *t = qobject_cast<balance::frmTransferencia *>(d);
-        t->show();
-        t->listas->setPath(carpetaImportacion());
-        t->cmdTransferir->click();
-    };
+    guion = importaEnElDialogo();
     abreGuardada([&](Frm869 &f) {
         f.grdBalanceAPP->setCurrentRow(3);
         f.CmdImportar->click();
