@@ -79,8 +79,15 @@ TEST_F(Exportacion, DesdeLaPestanaConElRucDelCombo)
         EXPECT_EQ(mensajes[0].style, ui::vbCritical);
         core::gsRutaTmp = tmp;
 
-        // An empty grid, or an environment that cannot be written: nothing at all.
+        // An environment that cannot be written, or an empty grid: nothing at all.
         QFile::remove(rutaExportacion());
+        QDir().mkpath(folder() + QStringLiteral("SIN_TMP"));
+        QDir::setCurrent(folder() + QStringLiteral("SIN_TMP"));
+        mensajes.clear();
+        f.cmdArchivo->click();
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_FALSE(QFile::exists(rutaExportacion()));
+        QDir::setCurrent(folder());
         f.grdBalanceAPP->clear();
         mensajes.clear();
         f.cmdArchivo->click();

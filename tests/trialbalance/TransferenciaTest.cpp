@@ -64,6 +64,15 @@ TEST_F(Transferencia, ContadoresYMensajesDeCadaCorrida)
 {
     auto d = abreDialogo();
 
+    // An environment that cannot be written: "&Aceptar" does nothing.
+    escribeImportacion("101|1||||||||\r\n");
+    d->listas->setPath(carpetaImportacion());
+    QDir::setCurrent(carpetaImportacion());
+    d->cmdTransferir->click();
+    QDir::setCurrent(folder());
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+
     // No file there: the file-not-found message; the balance as it was.
     d->listas->setPath(folder());
     d->cmdTransferir->click();
