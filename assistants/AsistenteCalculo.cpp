@@ -16,7 +16,6 @@
 
 AsistenteCalculo::AsistenteCalculo(QWidget *parent) : core::DialogoFijo(parent)
 {
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setSizeGripEnabled(false);
 }
 

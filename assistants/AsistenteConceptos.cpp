@@ -74,13 +74,14 @@ AsistenteConceptos::AsistenteConceptos(QWidget *parent, int primera, const std::
     const int abajo = d.marcoTop + d.porPagina * kPaso + 60;
     Label1[0] = new QLabel(QString::fromUtf8(d.etiquetaTotal), this);
     Label1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(Label1[0], kIzquierdaMonto - 2700, abajo, 2600, 330);
+    ui::placeTwips(Label1[0], kIzquierdaMonto - 2700, abajo, 2600, 375);
     TxtTotal = nuevoTotal(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
-    ui::placeTwips(TxtTotal, 60 + kIzquierdaMonto, abajo, kAnchoMonto, 330);
+    ui::placeTwips(TxtTotal, 60 + kIzquierdaMonto, abajo, kAnchoMonto, 375);
 
-    CmdGrabar = boton(QStringLiteral("&Aceptar"), d.ancho - 2 * 1305 - 240, d.alto - 375 - 90);
-    CmdCancelar = boton(QStringLiteral("&Cancelar"), d.ancho - 1305 - 120, d.alto - 375 - 90);
+    // The buttons on the total's line, at the left.
+    CmdGrabar = boton(QStringLiteral("&Aceptar"), 60, abajo);
+    CmdCancelar = boton(QStringLiteral("&Cancelar"), 60 + 1305 + 120, abajo);
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
 }

@@ -60,6 +60,9 @@ void FrmAnexo128::construye()
     for (int k = 0; k < 7; ++k) {
         QLabel *l = etiqueta(QString::fromUtf8(encabezados[k]), this);
         l->setFrameShape(QFrame::Box);
+        QFont pequena = l->font();
+        pequena.setPointSizeF(7.5);
+        l->setFont(pequena);
         lblA131[15 + k] = l;
         ui::placeTwips(l, k == 0 ? 135 : kColumnas[k - 1], 370, k == 0 ? 1260 : kAnchoColumna, 495);
     }

@@ -63,6 +63,22 @@ protected:
         teclea(campo, texto);
     }
 
+    // The declaration's stored box rows from..to, each "box=value", in box order.
+    QStringList casillas(int desde, int hasta, const QString &ruc = QString::fromLatin1(kRuc)) const
+    {
+        auto rs = database()->OpenRecordset(
+            QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D='%1' AND CASILLA >= '%2' AND CASILLA <= '%3' "
+                           "ORDER BY CASILLA")
+                .arg(ruc)
+                .arg(desde)
+                .arg(hasta),
+            db::dbOpenSnapshot);
+        QStringList r;
+        for (; !rs->EOF_(); rs->MoveNext())
+            r << rs->field(0).toString() + u'=' + rs->field(1).toString();
+        return r;
+    }
+
     // A box row of the declaration ("<none>" without one).
     QString fila(int casilla, const QString &ruc = QString::fromLatin1(kRuc)) const
     {
