@@ -35,6 +35,8 @@ protected:
         dialogo = [&](QDialog *d) {
             auto *a = qobject_cast<A *>(d);
             if (!a) {
+                if (otroDialogo)
+                    return otroDialogo(d);
                 ADD_FAILURE() << "another dialog: " << d->metaObject()->className();
                 return int(QDialog::Rejected);
             }
@@ -55,6 +57,9 @@ protected:
         dialogo = nullptr;
         return total;
     }
+
+    // A dialog the assistant shows (the payment import), scripted by the test.
+    std::function<int(QDialog *)> otroDialogo;
 
     // Types into a field as the user does: it takes the focus, then the keys.
     static void escribe(QWidget *campo, const QString &texto)
