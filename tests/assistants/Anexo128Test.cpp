@@ -273,12 +273,12 @@ TEST_F(Anexo128, IndiceInutilizableDejaLaCasilla)
 
     // Without a declaration form open the assistant says it under its own caption.
     mensajes.clear();
-    dialogo = [&](QDialog *d) {
+    ui::setModalInterceptor([&](QDialog *d) {
         d->show();
         QApplication::processEvents();
         d->hide();
         return int(QDialog::Rejected);
-    };
+    });
     core::AbreFormulario(ruc, 1, QStringLiteral("frmanexo131"), QStringLiteral("100"), QString(), false, QString());
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].text, texto);
