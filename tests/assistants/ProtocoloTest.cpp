@@ -161,3 +161,27 @@ TEST_F(Protocolo, CargaFallidaCierraConCero)
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
 }
+
+// The RUC as handed over may carry blanks: rows are read, deleted and written under the trimmed one.
+TEST_F(Protocolo, RucConBlancos)
+{
+    const QString ruc = QString::fromLatin1(kRuc);
+    grabaCabecera(ruc);
+    grabaCasilla(ruc, QStringLiteral("547"), QStringLiteral("30"));
+    QString mostrado;
+    ui::setModalInterceptor([&](QDialog *d) {
+        auto *a = static_cast<FrmAnexo105 *>(d);
+        a->show();
+        QApplication::processEvents();
+        mostrado = a->TxtMonto.at(1)->text();
+        a->TxtMonto.at(1)->setText(QString());
+        a->TxtMonto.at(2)->setText(QStringLiteral("45"));
+        a->CmdGrabar->click();
+        return a->result();
+    });
+    const QVariant total = core::AbreFormulario(QStringLiteral(" ") + ruc + QStringLiteral("  "), 1,
+                                                QStringLiteral("frmAnexo105"), QString(), QString(), false, QString());
+    EXPECT_EQ(mostrado, QStringLiteral("30"));
+    EXPECT_EQ(total.toDouble(), 45);
+    EXPECT_EQ(casillas(546, 552), QStringList{QStringLiteral("548=45")});
+}
