@@ -93,7 +93,7 @@ void FrmAnexo128::construye()
     }
 
     Label1[0] = etiqueta(QStringLiteral("Total importe actualizado :"), this, Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(Label1[0], kColumnas[3], 5070, 2 * kAnchoColumna + 60, kAltoFila);
+    ui::placeTwips(Label1[0], kColumnas[3], 5070, 2 * kAnchoColumna - 60, kAltoFila);
     TxtTotalImp = calculado(this);
     TxtTotalImp->setObjectName(QStringLiteral("TxtTotalImp"));
     ui::placeTwips(TxtTotalImp, kColumnas[5], 5070, kAnchoColumna, kAltoFila);
