@@ -8,7 +8,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 
 #include <QPushButton>
@@ -77,6 +80,16 @@ void AsistenteCalculo::borraCasillas(const QString &rango) const
 {
     core::gsSQL = QStringLiteral("DELETE * FROM DET") + declaracion::CondicionClave(sRuc, core::gsPeriodo) + rango;
     core::gdbDatos->Execute(core::gsSQL, db::dbFailOnError);
+}
+
+CajaTexto *AsistenteCalculo::cajaCalculada(QWidget *parent)
+{
+    auto *caja = new CajaTexto(parent);
+    caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caja->setEnabled(false);
+    ui::setBackColor(caja, ui::buttonFaceColor());
+    ui::PasteGuard::install(caja);
+    return caja;
 }
 
 QPushButton *AsistenteCalculo::boton(const QString &caption, int left, int top, int width, int height)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CajaTexto;
 class QPushButton;
 
 namespace db { class Recordset; }
@@ -58,6 +59,8 @@ protected:
     // Deletes the declaration's stored box rows that `rango` selects.
     void borraCasillas(const QString &rango) const;
 
+    // A computed box: disabled, right-aligned, in the button-face colour, nothing pasted into it.
+    static CajaTexto *cajaCalculada(QWidget *parent);
     // A button that never takes Enter from the fields.
     QPushButton *boton(const QString &caption, int left, int top, int width = 1305, int height = 375);
     // The dialog's client size and its place, in twips.

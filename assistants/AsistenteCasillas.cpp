@@ -6,7 +6,6 @@
 #include "declaration/store/FilaCasilla.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BackColor.h"
-#include "platform/ui/PasteGuard.h"
 #include "platform/vb/Runtime.h"
 
 AsistenteCasillas::AsistenteCasillas(QWidget *parent, int primera, int cuantas)
@@ -21,16 +20,6 @@ CampoMonto *AsistenteCasillas::nuevoMonto(int i, QWidget *parent)
     TxtMonto[i] = campo;
     connect(campo, &QLineEdit::textChanged, this, [this, i] { atrapa([this, i] { TxtMonto_Change(i); }); });
     return campo;
-}
-
-CajaTexto *AsistenteCasillas::nuevoTotal(QWidget *parent)
-{
-    auto *total = new CajaTexto(parent);
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total->setEnabled(false);
-    ui::setBackColor(total, ui::buttonFaceColor());
-    ui::PasteGuard::install(total);
-    return total;
 }
 
 QString AsistenteCasillas::rango() const

@@ -24,8 +24,6 @@ protected:
 
     // Creates TxtMonto(i) in `parent`, its change handled by TxtMonto_Change.
     CampoMonto *nuevoMonto(int i, QWidget *parent);
-    // A disabled total box in the button-face colour.
-    CajaTexto *nuevoTotal(QWidget *parent);
 
     // Every stored row of the range into its field, in the display pattern.
     void cargaCasillas(const QString &orden = QString());

@@ -75,7 +75,7 @@ AsistenteConceptos::AsistenteConceptos(QWidget *parent, int primera, const std::
     Label1[0] = new QLabel(QString::fromUtf8(d.etiquetaTotal), this);
     Label1[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::placeTwips(Label1[0], kIzquierdaMonto - 2700, abajo, 2600, 375);
-    TxtTotal = nuevoTotal(this);
+    TxtTotal = cajaCalculada(this);
     TxtTotal->setObjectName(QStringLiteral("TxtTotal"));
     ui::placeTwips(TxtTotal, 60 + kIzquierdaMonto, abajo, kAnchoMonto, 375);
 

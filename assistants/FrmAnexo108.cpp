@@ -88,8 +88,8 @@ FrmAnexo108::FrmAnexo108(QWidget *parent) : AsistenteCasillas(parent, 881, 8)
             saldo = nuevoMonto(fila, fraDeduccion);
             compensacion = nuevoMonto(fila + 4, fraDeduccion);
         } else {
-            saldo = TxtTotal = nuevoTotal(fraDeduccion);
-            compensacion = TxtTotalCP = nuevoTotal(fraDeduccion);
+            saldo = TxtTotal = cajaCalculada(fraDeduccion);
+            compensacion = TxtTotalCP = cajaCalculada(fraDeduccion);
         }
         ui::placeTwips(saldo, columnas[1], top, kAnchoSaldo, kAltoFila);
         ui::placeTwips(compensacion, columnas[2], top, kAnchoCompensacion, kAltoFila);

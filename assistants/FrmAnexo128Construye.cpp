@@ -2,8 +2,6 @@
 
 #include "assistants/CampoMonto.h"
 #include "assistants/FrmAnexo128.h"
-#include "platform/ui/BackColor.h"
-#include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -22,16 +20,6 @@ QLabel *etiqueta(const QString &texto, QWidget *parent, Qt::Alignment alineacion
     l->setAlignment(alineacion);
     l->setWordWrap(true);
     return l;
-}
-
-CajaTexto *calculado(QWidget *parent)
-{
-    auto *c = new CajaTexto(parent);
-    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c->setEnabled(false);
-    ui::setBackColor(c, ui::buttonFaceColor());
-    ui::PasteGuard::install(c);
-    return c;
 }
 
 } // namespace
@@ -74,8 +62,8 @@ void FrmAnexo128::construye()
         TxtCompen[i] = tipeado(i, this);
         TxtOtrosCred[i] = tipeado(i, this);
         TxtPagos[i] = tipeado(i, this);
-        TxtTotal[i] = calculado(this);
-        TxtActual[i] = calculado(this);
+        TxtTotal[i] = cajaCalculada(this);
+        TxtActual[i] = cajaCalculada(this);
         connect(TxtActual[i], &QLineEdit::textChanged, this, [this] { atrapa([this] { TxtActual_Change(); }); });
         QWidget *fila[7] = {lblA131[i - 1], TxtUtilSaldo[i], TxtCompen[i], TxtOtrosCred[i], TxtPagos[i],
                             TxtTotal[i],    TxtActual[i]};
@@ -94,7 +82,7 @@ void FrmAnexo128::construye()
 
     Label1[0] = etiqueta(QStringLiteral("Total importe actualizado :"), this, Qt::AlignRight | Qt::AlignVCenter);
     ui::placeTwips(Label1[0], kColumnas[3], 5070, 2 * kAnchoColumna - 60, kAltoFila);
-    TxtTotalImp = calculado(this);
+    TxtTotalImp = cajaCalculada(this);
     TxtTotalImp->setObjectName(QStringLiteral("TxtTotalImp"));
     ui::placeTwips(TxtTotalImp, kColumnas[5], 5070, kAnchoColumna, kAltoFila);
 
