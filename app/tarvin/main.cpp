@@ -3,6 +3,7 @@
 #include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "reports/ui/RegistroReportes.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
     asistentes::RegistraAsistentes();
+    reportes::RegistraFormulariosReportes();
     if (!core::Main())
         return 1;
     return app.exec();
