@@ -3,7 +3,7 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "tests/declaration/form/AsistentesFalsos.h"
+#include "tests/support/DialogosGuion.h"
 #include "tests/declaration/form/Identificacion.h"
 #include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
@@ -311,7 +311,7 @@ TEST_F(Pestanas, Activacion)
         f.AlgunCambio = false;
         core::gsUbigeo = QStringLiteral("160101");
         dialogo = [](QDialog *) { return int(QDialog::Rejected); };
-        core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new AsistenteCalculoFalso(p); });
+        core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new AnexoGuion(p); });
         f.abreFormulario(QStringLiteral("frmAnexo105"), QString(), QString());
         EXPECT_EQ(f.TxtUbigeo->text(), QStringLiteral("160101"));
         EXPECT_EQ(barraRuc(), kRuc);
