@@ -87,9 +87,4 @@ bool AplicaActualizacion(const QString &casilla481, const QString &casilla483)
     return importe::De(casilla481) > 0 || importe::De(casilla483) != 0;
 }
 
-qint64 MontoActualizado(qint64 suma, qint64 milesimas)
-{
-    return importe::Producto(suma, milesimas, 1000);
-}
-
 } // namespace declaracion

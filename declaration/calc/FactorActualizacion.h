@@ -25,7 +25,4 @@ Factor FactorActualizacion(const QString &periodo, bool aplica);
 // above 0 or box 483 (negative result) any amount but 0.
 bool AplicaActualizacion(const QString &casilla481, const QString &casilla483);
 
-// A month's payments under its factor, rounded to a unit, halves away from zero.
-qint64 MontoActualizado(qint64 suma, qint64 milesimas);
-
 } // namespace declaracion

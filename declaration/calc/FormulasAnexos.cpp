@@ -4,11 +4,11 @@
 #include "core/data/Globales.h"
 #include "declaration/calc/FactorActualizacion.h"
 #include "declaration/calc/FormulasImporte.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/store/ClaveDeclaracion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
 #include "platform/vb/Runtime.h"
 
@@ -176,7 +176,7 @@ void Formulas::Calcular128_131(qint16 Index)
         qint64 pagos = 0;
         for (const char *campo : {"saluti", "compen", "otrcre", "pago_r"})
             pagos += importeFila(*rs, QLatin1String(campo));
-        total += MontoActualizado(pagos, factor.milesimas);
+        total += core::MontoActualizado(pagos, factor.milesimas);
     }
     if (total < 0)
         total = 0;

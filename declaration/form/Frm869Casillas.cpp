@@ -4,10 +4,10 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/DatosCompartidos.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Teclas.h"
 #include "declaration/store/ListaCasillas.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Message.h"

@@ -342,6 +342,7 @@ void Database::Close()
     m_depth = 0;
     m_readOnly = false;
     m_lost.reset();
+    runRollbackActions(0); // closing rolls back what was open
 }
 
 void Database::QuickCheck()
@@ -431,14 +432,19 @@ void Database::CommitTrans()
     if (!m_lost && sqlite3_get_autocommit(Engine::handle(*this)) != 0)
         m_lost = std::make_unique<JetError>(err::NoTransaction); // ended without a failure seen here
     if (m_lost)
-        throw *m_lost; // nothing of it is left to commit: the caller rolls back
+        throw *m_lost; // nothing of it is left to commit: the caller rolls back, which runs its actions
     if (m_depth == 1) {
         Engine::exec(*this, QStringLiteral("COMMIT")); // on failure the transaction stays open
         endTransaction();
-    } else {
-        Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth - 1));
+        --m_depth;
+        m_onRollback.clear();
+        return;
     }
+    Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth - 1));
     --m_depth;
+    // What belonged to the savepoint now belongs to the enclosing transaction.
+    for (auto &entry : m_onRollback)
+        entry.first = std::min(entry.first, m_depth);
 }
 
 void Database::Rollback()
@@ -446,12 +452,15 @@ void Database::Rollback()
     if (m_depth == 0)
         throw JetError(err::NoTransaction);
     --m_depth;
+    if (!m_lost && sqlite3_get_autocommit(Engine::handle(*this)) != 0)
+        m_lost = std::make_unique<JetError>(err::NoTransaction); // ended without a failure seen here
     if (m_lost) {
         // SQLite has undone it already; the outermost rollback ends the lost state
         if (m_depth == 0) {
             m_lost.reset();
             endTransaction();
         }
+        runRollbackActions(m_depth);
         return;
     }
     if (m_depth == 0) {
@@ -460,6 +469,32 @@ void Database::Rollback()
     } else {
         Engine::exec(*this, QStringLiteral("ROLLBACK TO jet_trans_%1").arg(m_depth));
         Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth));
+    }
+    runRollbackActions(m_depth);
+}
+
+void Database::onRollback(std::function<void()> action)
+{
+    if (m_depth > 0 && action)
+        m_onRollback.emplace_back(m_depth, std::move(action));
+}
+
+void Database::runRollbackActions(int aboveDepth)
+{
+    std::vector<std::function<void()>> due;
+    for (auto it = m_onRollback.begin(); it != m_onRollback.end();) {
+        if (it->first > aboveDepth) {
+            due.push_back(std::move(it->second));
+            it = m_onRollback.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto &action : due) {
+        try {
+            action();
+        } catch (...) {
+        }
     }
 }
 

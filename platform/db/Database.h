@@ -7,7 +7,10 @@
 #include "platform/db/Variant.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -91,6 +94,11 @@ public:
     // until it is rolled back every statement and the commit raise the failure
     // that ended it, so that nothing is written outside it.
     bool transactionLost() const { return m_lost != nullptr; }
+    // Runs the action when the transaction open now is rolled back, by its own
+    // Rollback, an enclosing one or the engine; forgotten once the outermost
+    // commits. Outside a transaction it does nothing. For files that belong to
+    // rows written in the transaction: they go when the rows go.
+    void onRollback(std::function<void()> action);
 
 private:
     Database();
@@ -105,6 +113,9 @@ private:
     int m_depth = 0;
     bool m_readOnly = false;           // the outermost transaction is read-only
     std::unique_ptr<JetError> m_lost;  // what ended the transaction, while it is lost
+    // Rollback actions with the depth of the transaction they belong to.
+    std::vector<std::pair<int, std::function<void()>>> m_onRollback;
+    void runRollbackActions(int aboveDepth);
     std::unique_ptr<TableDefs> m_tableDefs;
     struct Cache;
     std::unique_ptr<Cache> m_cache; // prepared statements, schema metadata
