@@ -114,37 +114,12 @@ protected:
                 + QStringLiteral("', '") + host::kDemoUser + QStringLiteral("', 'PERSONA NATURAL')"));
     }
 
-    Cambio balance(std::vector<std::pair<const char *, const char *>> filas, bool visible = true)
-    {
-        return [this, filas, visible](Frm869 &f) {
-            ejecuta(QStringLiteral("DELETE * FROM TMPF971BALANCE"));
-            for (const auto &[columnas, valores] : filas)
-                ejecuta(QStringLiteral("INSERT INTO TMPF971BALANCE (codigo, ") + QString::fromLatin1(columnas)
-                        + QStringLiteral(") VALUES (") + QString::fromLatin1(valores) + QStringLiteral(")"));
-            Frm869::setTabVisible(f.SSTab3, 3, visible);
-        };
-    }
-
     // The balanced trial balance and one more row.
     Cambio balanceCon(const char *columna, const char *valor)
     {
-        return balance({{"summay_d, summay_h", "'1011', '250.75', NULL"},
-                        {"summay_d, summay_h", "'4011', NULL, '250.75'"},
-                        {columna, valor}});
-    }
-
-    Cambio vehiculos(int filas, const char *c876, const char *c877)
-    {
-        return [this, filas, c876, c877](Frm869 &f) {
-            ejecuta(QStringLiteral("DELETE * FROM TMPF971VEHIC"));
-            for (int i = 0; i < filas; ++i)
-                ejecuta(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
-                                       "cod_categ, des_placa) VALUES (6, '")
-                        + QString::fromLatin1(kRuc) + QStringLiteral("', '2004', '0971', 0, 'A2', 'P-")
-                        + QString::number(i) + QStringLiteral("')"));
-            f.setBoxText(876, QString::fromLatin1(c876));
-            f.setBoxText(877, QString::fromLatin1(c877));
-        };
+        return balance(true, {{"summay_d, summay_h", "'1011', '250.75', NULL"},
+                              {"summay_d, summay_h", "'4011', NULL, '250.75'"},
+                              {columna, valor}});
     }
 
     Cambio detalle301(const char *saldo)
@@ -302,7 +277,7 @@ std::vector<Entrada> Catalogo::tabla()
         {I::AM9, true, registro(&Frm869::TxtActFijAmazonia), QStringList{registroEntero[4]}},
         {I::AM9, false, registro(nullptr), QStringList{}},
 
-        {I::BC1, true, balance({}), QStringList{QStringLiteral("Debe ingresar información en el balance de comprobación histórico")}},
+        {I::BC1, true, balance(true, {}), QStringList{QStringLiteral("Debe ingresar información en el balance de comprobación histórico")}},
         {I::BC2, true, balanceCon("summay_d", "'6011', '5'"),
          QStringList{QStringLiteral("El total sumas del mayor no son iguales. Debe = 255.75 y Haber = 250.75")}},
         {I::BC3, true, balanceCon("saldos_d", "'6011', '0.5'"),
