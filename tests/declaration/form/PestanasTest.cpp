@@ -11,6 +11,7 @@
 #include "platform/ui/OpcionPar.h"
 #include "declaration/form/OrigenDatos.h"
 #include "platform/ui/QueryGrid.h"
+#include "platform/db/TableDefs.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 const QString kRuc = QStringLiteral("20512345671");
@@ -227,6 +229,31 @@ TEST_F(Pestanas, GrillasConLaConsultaDelDeclarante)
                                               "'20512345671' AND PERIODO = '2004' AND FORMULARIO = '0971'"));
         EXPECT_EQ(f.dtaVehiculos->RecordCount(), 1);
         EXPECT_EQ(f.grdVehiculos->rowCount(), 1);
+    });
+}
+
+// The vehicle grid of tab 5 cannot be read: the tab's entry shows the failure under "Error" and
+// the form goes on.
+TEST_F(Pestanas, UnaGrillaQueNoSePuedeLeerSeMuestraYElFormularioSigue)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        mensajes.clear();
+        ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE TMPF971VEHIC RENAME TO VEHIC_FUERA", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        database()->tableDefs().Refresh();
+        entra(f, 5);
+        ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE VEHIC_FUERA RENAME TO TMPF971VEHIC", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        database()->tableDefs().Refresh();
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+        EXPECT_TRUE(mensajes[0].text.endsWith(QStringLiteral("(3078)"))) << mensajes[0].text.toStdString();
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 5);
+        EXPECT_TRUE(f.isVisible());
     });
 }
 
