@@ -29,6 +29,7 @@ enum ExecuteOption : int {
 // start (BEGIN IMMEDIATE): it waits the busy timeout there for another
 // program's lock and never fails later on turning a read into a write. A
 // read-only one takes no lock until it reads and refuses every write (3027).
+// A nested transaction is a savepoint of the outermost one and has its access.
 enum class Access { Write, ReadOnly };
 
 // Recordset types, with DAO's values.
