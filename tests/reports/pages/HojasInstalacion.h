@@ -3,6 +3,7 @@
 // writes it, and the sheets printed into a report file read back.
 
 #include "core/data/Globales.h"
+#include "host/Envio.h"
 #include "platform/db/Database.h"
 #include "reports/files/Reporte.h"
 #include "reports/files/ValoresCasilla.h"
