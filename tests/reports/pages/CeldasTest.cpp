@@ -101,7 +101,8 @@ TEST_F(Celdas, DescripcionGeografica)
     ejecuta(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES "
                            "('031', '9901', 'PROVINCIA SOLA'), ('001', '990101', 'DISTRITO SOLO'), "
                            "('030', '98', 'DEPARTAMENTO DE LA PRUEBA'), "
-                           "('031', '9801', 'PROVINCIA DE NOMBRE MUY LARGO X'), ('001', '980101', 'DISTRITO')"));
+                           "('031', '9801', 'PROVINCIA DE NOMBRE MUY LARGO X'), ('001', '980101', 'DISTRITO'), "
+                           "('031', '9701', 'PROVINCIA DE NOMBRE MUY LARGO X'), ('001', '970101', 'D')"));
     struct Caso {
         QString codigo;
         QString descripcion;
@@ -111,7 +112,8 @@ TEST_F(Celdas, DescripcionGeografica)
         {"  ", ""},
         {"160101", "LORETO - MAYNAS - IQUITOS"},
         {"990101", " - PROVINCIA SOLA - DISTRITO SOLO"},
-        {"980101", "DEPARTAMENTO DE LA PRUEBA - PROVINCIA DE"}, // the province cut to 25, the whole to 40
+        {"970101", " - PROVINCIA DE NOMBRE MUY L - D"},       // the province cut to 25
+        {"980101", "DEPARTAMENTO DE LA PRUEBA - PROVINCIA DE"}, // the whole to 40
         {"1'", " -  - "},
     };
     for (const Caso &c : casos) {

@@ -72,12 +72,14 @@ TEST_F(ValoresCasilla, UnaSegundaDeclaracionNoHeredaNadaDeLaPrimera)
 
 TEST_F(ValoresCasilla, FilasSinCasillaDelArregloSeDejan)
 {
-    // 900 and above, and what reads as no box (0, negative, no number), are
+    // 900 and above, and what reads as no box (0, negative, no number, a
+    // fraction that rounds to 0), are
     // left out; the rows around them are read.
     graba({{QStringLiteral("001"), QStringLiteral("uno")},
            {QStringLiteral("000"), QStringLiteral("cero")},
            {QStringLiteral("-5"), QStringLiteral("negativa")},
            {QStringLiteral("abc"), QStringLiteral("letras")},
+           {QStringLiteral(".4"), QStringLiteral("redondea a cero")},
            {QStringLiteral("899"), QStringLiteral("ultima")},
            {QStringLiteral("900"), QStringLiteral("fuera")},
            {QStringLiteral("999"), QStringLiteral("fuera")}});
