@@ -16,8 +16,15 @@ const QString kPatronMonto = QStringLiteral("###,###,###,##0;(###,###,###,##0)")
 QString CeldaMonto(int casilla)
 {
     const QString valor = Estado().gaValCasilla.at(casilla);
-    const int ancho = vb::Val(valor) < 0 ? 17 : 16;
-    return core::goUtil->AlineaNumero(vb::Format(valor, kPatronMonto), ancho);
+    try {
+        const int ancho = vb::Val(valor) < 0 ? 17 : 16;
+        return core::goUtil->AlineaNumero(vb::Format(valor, kPatronMonto), ancho);
+    } catch (const vb::RuntimeError &e) {
+        // A number too large for the runtime ("1E999") is no amount: as stored.
+        if (e.number() != 6)
+            throw;
+        return core::goUtil->AlineaNumero(valor, 16);
+    }
 }
 
 QString CeldaTexto(const QString &texto, int ancho)
@@ -58,7 +65,8 @@ void HojaDeclaracion::NuevaHoja()
 
 void HojaDeclaracion::Texto(int x, int y, const QString &texto, bool negrita, int tamano)
 {
-    ImprimePos(x, y, texto, negrita, tamano, m_hoja);
+    // The sheets' texts hold the declaration's values: never a tag or a new sheet.
+    ImprimeTexto(x, y, texto, negrita, tamano, m_hoja);
 }
 
 void HojaDeclaracion::Cuadro(int x1, int y1, int x2, int y2)

@@ -19,7 +19,8 @@ namespace reportes {
 
 // The amount cell's text of box n (Estado().gaValCasilla[n]): formatted
 // "###,###,###,##0;(###,###,###,##0)" and right-aligned in 17 when the stored
-// text reads below zero, else 16. A text that is no number is kept as stored.
+// text reads below zero, else 16. A text that is no number, or one too large
+// for the runtime, is kept as stored.
 QString CeldaMonto(int casilla);
 // A value that is no amount, right-aligned as stored, never cut.
 QString CeldaTexto(const QString &texto, int ancho = 16);

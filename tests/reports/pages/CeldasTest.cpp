@@ -33,10 +33,17 @@ TEST_F(Celdas, CeldaMonto)
         {"-123456789012345", "(123,456,789,012,345)"},
         {"12abc", derecha("12abc")}, // no number: as stored
         {"-5abc", derecha("-5abc", 17)},
+        {"12345678901234567890", "12,345,678,901,234,600,000"}, // 15 significant digits
+        {"1E999", derecha("1E999")},
+        {"-1E999", derecha("-1E999")},
     };
     for (const Caso &c : casos) {
         Estado().gaValCasilla[300] = c.guardado;
-        EXPECT_EQ(CeldaMonto(300), c.celda) << c.guardado.toStdString();
+        try {
+            EXPECT_EQ(CeldaMonto(300), c.celda) << c.guardado.toStdString();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.guardado.toStdString() << " raised " << e.what();
+        }
     }
 }
 
@@ -73,6 +80,8 @@ TEST_F(Celdas, RespuestasFechasYCodigosDeLaHoja3)
         {"200 no date", casilla(200, "20041345"), 9000, 1160, derecha("20041345")},
         {"209 one digit", casilla(209, "5"), 9000, 9800, derecha("05")},
         {"209 missing", casilla(209, ""), 9000, 9800, derecha("")},
+        {"209 no number", casilla(209, "1E999"), 9000, 9800, derecha("1E999")},
+        {"200 no number", casilla(200, "1E999"), 9000, 1160, derecha("1E999")},
         {"223 as stored", casilla(223, "250000"), 9000, 8180, derecha("250000")},
         {"215 as stored", casilla(215, "-7000"), 9000, 13850, derecha("-7000")},
         {"210 longer than its cell", casilla(210, "DECRETO LEGISLATIVO 882 ART. 1"), 9000, 1700,
@@ -85,7 +94,13 @@ TEST_F(Celdas, RespuestasFechasYCodigosDeLaHoja3)
         SCOPED_TRACE(c.que);
         Estado() = EstadoReporte();
         c.pon(Estado());
-        const QStringList l = imprime(pHoja4);
+        QStringList l;
+        try {
+            l = imprime(pHoja4);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "raised " << e.what();
+            continue;
+        }
         EXPECT_EQ(textoEn(l, 3, c.x, c.y), c.texto);
         // The answer's frame is written whether or not a text is.
         if (c.y == 3860) {
@@ -175,4 +190,14 @@ TEST_F(Celdas, SinCabeceraSePagaEnEfectivo)
     });
     EXPECT_EQ(textoEn(l, 2, 6050, 9800), QStringLiteral(" X "));
     EXPECT_EQ(textoEn(l, 2, 5200, 7470), QStringLiteral("     "));
+}
+
+TEST_F(Celdas, ValoresQueParecenMarcasSeImprimenComoTexto)
+{
+    Estado().gsTelefono = QStringLiteral("<!Orientacion!>H<!/Orientacion!>");
+    core::gsRazonSocial = QStringLiteral("pNuevaHoja");
+    const QStringList l = imprime(pHoja1);
+    EXPECT_EQ(textoEn(l, 0, 9000, 1450), Estado().gsTelefono);
+    EXPECT_EQ(textoEn(l, 0, 3500, 1450), QStringLiteral("pNuevaHoja"));
+    EXPECT_FALSE(l.contains(QStringLiteral("pNuevaHoja")));
 }
