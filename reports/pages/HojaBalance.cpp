@@ -8,14 +8,8 @@ namespace reportes {
 
 namespace {
 
-struct Fila {
-    const char *etiqueta;
-    int historica;
-    int ajustada;
-};
-
 // In the form's order, not the boxes': 304 before 303, 328 after 317.
-const Fila kActivo[] = {
+const Renglon kActivo[] = {
     {"Caja y Bancos", 300, 400},
     {"Clientes", 301, 401},
     {"Cuentas por cobrar accionistas y personal", 302, 402},
@@ -40,7 +34,7 @@ const Fila kActivo[] = {
     {"TOTAL ACTIVO NETO", 330, 430},
 };
 
-const Fila kPasivo[] = {
+const Renglon kPasivo[] = {
     {"Sobregiros bancarios", 331, 431},
     {"Tributos por pagar", 332, 432},
     {"Remuneraciones y participaciones por pagar", 333, 433},
@@ -102,8 +96,8 @@ void pHoja1()
     h.Titulo(QStringLiteral("1.-  ESTADOS FINANCIEROS"));
     h.Subtitulo(QStringLiteral("I.-Balance General Ajustado "));
     h.CabeceraDoble(QStringLiteral("ACTIVO"));
-    for (const Fila &f : kActivo)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.historica, f.ajustada);
+    for (const Renglon &f : kActivo)
+        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
     h.avanza(270);
     pHoja1_1(h.xLinea(), h.xCuadro());
 }
@@ -112,8 +106,8 @@ void pHoja1_1(int xLinea, int xCuadro)
 {
     HojaDeclaracion h(0, xLinea, xCuadro);
     h.CabeceraDoble(QStringLiteral("PASIVO"));
-    for (const Fila &f : kPasivo)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.historica, f.ajustada);
+    for (const Renglon &f : kPasivo)
+        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
 }
 
 } // namespace reportes

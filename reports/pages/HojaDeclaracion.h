@@ -27,6 +27,14 @@ QString CeldaTexto(const QString &texto, int ancho = 16);
 // "300", "028".
 QString NumeroCasilla(int casilla);
 
+// One row of a sheet's table: its label (UTF-8), its box and, on two-column
+// rows, the second box.
+struct Renglon {
+    const char *etiqueta;
+    int casilla;
+    int segunda = 0;
+};
+
 class HojaDeclaracion {
 public:
     // Sheet iHoja with its first row's text at xLinea and frames from xCuadro.

@@ -13,12 +13,7 @@ namespace reportes {
 
 namespace {
 
-struct Fila {
-    const char *etiqueta;
-    int casilla; // 0: a line of text
-};
-
-const Fila kImpuesto[] = {
+const Renglon kImpuesto[] = {
     {"Utilidad antes del impuesto", 100},
     {"Pérdida del ejercicio", 101},
     {"(+) Adiciones para determinar la renta imponible", 103},
@@ -32,7 +27,7 @@ const Fila kImpuesto[] = {
     {"Impuesto a la Renta", 113},
 };
 
-const Fila kCreditos[] = {
+const Renglon kCreditos[] = {
     {"Créditos sin devolución", 0},
     {"(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
     {"(-) Crédito por reinversiones", 136},
@@ -48,7 +43,7 @@ const Fila kCreditos[] = {
 struct FilaDeuda {
     const char *etiqueta;
     int renta;
-    int itf;              // 0: none
+    int itf;                // 0: none
     bool destacada = false; // the amount to pay: its label centred and bold
 };
 
@@ -61,7 +56,7 @@ const FilaDeuda kDeuda[] = {
     {"IMPORTE A PAGAR", 180, 181, true},
 };
 
-const Fila kItf[] = {
+const Renglon kItf[] = {
     {"Monto total de pagos realizados en el ejercicio gravable", 155},
     {"Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago", 156},
     {"Pago efectuados con otros medios de pago", 157},
@@ -71,9 +66,10 @@ const Fila kItf[] = {
 };
 
 template <size_t N>
-void filasAnchas(HojaDeclaracion &h, const Fila (&filas)[N])
+void filasAnchas(HojaDeclaracion &h, const Renglon (&filas)[N])
 {
-    for (const Fila &f : filas) {
+    // A row without a box is a line of text.
+    for (const Renglon &f : filas) {
         if (f.casilla)
             h.FilaAncha(QString::fromUtf8(f.etiqueta), f.casilla);
         else

@@ -6,18 +6,7 @@ namespace reportes {
 
 namespace {
 
-struct FilaDoble {
-    const char *etiqueta;
-    int historica;
-    int ajustada;
-};
-
-struct FilaSimple {
-    const char *etiqueta;
-    int casilla;
-};
-
-const FilaDoble kPatrimonio[] = {
+const Renglon kPatrimonio[] = {
     {"Capital", 344, 444},
     {"Accionariado laboral", 345, 445},
     {"Capital adicional", 346, 446},
@@ -35,7 +24,7 @@ const FilaDoble kPatrimonio[] = {
 
 // A pair's caption is padded to 37 characters so that its two words stand one
 // under the other in the fixed-pitch font.
-const FilaSimple kResultados[] = {
+const Renglon kResultados[] = {
     {"Ventas Netas o ingresos por servicios", 461},
     {"(-) Descuentos, rebajas y bonificaciones concedidas", 462},
     {"Ventas Netas", 463},
@@ -72,8 +61,8 @@ void pHoja2()
     HojaDeclaracion h(1);
     h.NuevaHoja();
     h.CabeceraDoble(QStringLiteral("PATRIMONIO"));
-    for (const FilaDoble &f : kPatrimonio)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.historica, f.ajustada);
+    for (const Renglon &f : kPatrimonio)
+        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
     h.avanza(270);
     // The profit and loss table ends at 8500: its frames stop there.
     h.Subtitulo(QStringLiteral("II.-Estado de Pérdidas y Ganancias-Valores Históricos"), false, 8, 8500);
@@ -83,7 +72,7 @@ void pHoja2()
     h.avanza(270);
     h.Texto(6250, QStringLiteral("Al 31 Dic. de 2004"));
     h.avanza(270);
-    for (const FilaSimple &f : kResultados)
+    for (const Renglon &f : kResultados)
         h.FilaSimple(QString::fromUtf8(f.etiqueta), f.casilla);
 }
 
