@@ -1,8 +1,9 @@
 // Box texts of every kind through the four sheets: nothing raises, and every
-// line written reads back. The seed is printed on failure; RENTA_SEMILLA
-// replays one.
+// line written reads back through the viewer's reader. The seed is printed on
+// failure; RENTA_SEMILLA replays one.
 #include "platform/db/Sql.h"
 #include "reports/files/EstadoReporte.h"
+#include "reports/ui/DocumentoReporte.h"
 #include "tests/reports/pages/HojasInstalacion.h"
 
 #include <random>
@@ -68,31 +69,6 @@ public:
     std::mt19937 azar;
 };
 
-// A command line as the mark-up has it: its fields each ended by "|".
-bool legible(const QString &linea)
-{
-    if (linea == QLatin1String("pNuevaHoja"))
-        return true;
-    const QStringList campos = linea.split(u'|');
-    bool numeros = true;
-    auto entero = [&](int i) {
-        bool ok = false;
-        campos.value(i).toShort(&ok);
-        numeros = numeros && ok;
-    };
-    if (campos.value(0) == QLatin1String("pPos") && campos.size() == 8 && campos.last().isEmpty()) {
-        for (int i : {1, 2, 5, 6})
-            entero(i);
-        return numeros && (campos[4] == QLatin1String("True") || campos[4] == QLatin1String("False"));
-    }
-    if (campos.value(0) == QLatin1String("pCuadro") && campos.size() == 7 && campos.last().isEmpty()) {
-        for (int i = 1; i <= 5; ++i)
-            entero(i);
-        return numeros;
-    }
-    return false;
-}
-
 } // namespace
 
 class Generador : public HojasInstalacion {};
@@ -123,15 +99,22 @@ TEST_F(Generador, TextosDeCasillaDeTodaClase)
             tx.commit();
         }
         core::gsRazonSocial = t.texto(100);
-        QStringList lineas;
+        QByteArray archivo;
         try {
-            lineas = imprime(cuatroHojas);
+            archivo = imprimeBytes(cuatroHojas);
         } catch (const std::exception &e) {
             FAIL() << "the sheets raised: " << e.what();
         }
-        ASSERT_GT(lineas.size(), 1000);
-        EXPECT_EQ(lineas.count(QStringLiteral("pNuevaHoja")), 3);
-        for (const QString &l : lineas)
-            ASSERT_TRUE(legible(l)) << l.toStdString();
+        const qsizetype lineas = archivo.count("\r\n");
+        const reportes::DocumentoReporte doc = reportes::DocumentoReporte::lee(rpt(core::gsArchivoRep));
+        ASSERT_TRUE(doc.legible);
+        ASSERT_FALSE(doc.danada) << doc.danada->descripcion.toStdString();
+        // Every line is one item read: a text, a frame or a new sheet.
+        ASSERT_EQ(qsizetype(doc.elementos.size()), lineas);
+        ASSERT_GT(lineas, 1000);
+        EXPECT_EQ(doc.ultimaHoja, 3);
+        EXPECT_EQ(std::count_if(doc.elementos.begin(), doc.elementos.end(),
+                                [](const reportes::Elemento &e) { return e.tipo == reportes::Elemento::NuevaHoja; }),
+                  3);
     }
 }

@@ -1,6 +1,8 @@
 // Sheets 0 to 3 against their expected files, written from the printed form's
 // layout by genera_esperados.py, never from the program's output.
 #include "host/Envio.h"
+#include "platform/ui/Message.h"
+#include "reports/ui/ImpRepDeclaracion.h"
 #include "tests/reports/pages/HojasInstalacion.h"
 
 #include <QFile>
@@ -101,4 +103,34 @@ TEST_F(HojasDeclaracion, VaciaTodoEnBlanco)
 {
     graba({}, core::gsRuc);
     comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_vacia.txt");
+}
+
+TEST_F(HojasDeclaracion, ElInformeDeLaDeclaracionLasLleva)
+{
+    graba(llena.casillas, core::gsRuc);
+    core::gsCodReporte = QStringLiteral("RPJ014");
+    QStringList avisos;
+    ui::setResponder([&](const ui::MessageRecord &m) {
+        avisos << m.text;
+        return int(ui::vbOK);
+    });
+    EXPECT_TRUE(reportes::ImprimeDeclaracion());
+    EXPECT_EQ(core::giTotPaginas, 4);
+    QFile f(rpt(core::gsArchivoRep));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray hojas = f.readAll();
+    const QByteArray inicio("<!font!>Courier New<!/font!>\r\n");
+    const QByteArray fin("<!nHojas!>4<!/nHojas!>\r\n<!Color!>&H00FFFFC0&<!/Color!>\r\n");
+    ASSERT_TRUE(hojas.startsWith(inicio) && hojas.endsWith(fin));
+    comparaConEsperado(hojas.mid(inicio.size(), hojas.size() - inicio.size() - fin.size()), "hojas_guardada.txt");
+
+    // The box values cannot be read: said under the program's title, and the
+    // report holds no sheet but its tags.
+    ejecuta(QStringLiteral("DROP TABLE DET"));
+    EXPECT_TRUE(reportes::ImprimeDeclaracion());
+    ui::setResponder({});
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("DET"))) << avisos[0].toStdString();
+    EXPECT_EQ(lineas(core::gsArchivoRep),
+              (QStringList{"<!font!>Courier New<!/font!>", "<!nHojas!>4<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
 }
