@@ -6,30 +6,8 @@
 #include "tests/reports/pages/HojasInstalacion.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
-
-struct Declaracion {
-    std::map<QString, QString> casillas;
-    std::map<QString, QString> cabecera; // "@ruc", "@razon", "@banco", …
-};
-
-Declaracion declaracionLlena()
-{
-    Declaracion d;
-    QFile f(QStringLiteral(PAGINAS_DATOS "/declaracion_llena.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return d;
-    for (const QString &linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        if (linea.isEmpty() || linea.startsWith(u'#'))
-            continue;
-        const qsizetype barra = linea.indexOf(u'|');
-        const QString clave = linea.left(barra);
-        (clave.startsWith(u'@') ? d.cabecera : d.casillas)[clave] = linea.mid(barra + 1);
-    }
-    return d;
-}
 
 QByteArray esperado(const char *nombre)
 {
@@ -63,13 +41,13 @@ protected:
         HojasInstalacion::SetUp();
         if (HasFatalFailure())
             return;
-        llena = declaracionLlena();
+        llena = DeclaracionLlena::lee();
         ASSERT_GT(llena.casillas.size(), 150u);
         core::gsRuc = llena.cabecera.at(QStringLiteral("@ruc"));
         core::gsRazonSocial = llena.cabecera.at(QStringLiteral("@razon"));
     }
 
-    Declaracion llena;
+    DeclaracionLlena llena;
 };
 
 TEST_F(HojasDeclaracion, GuardadaPagadaEnEfectivo)

@@ -11,9 +11,33 @@
 #include "tests/declaration/FilasDeclaracion.h"
 #include "tests/reports/ReportesInstalacion.h"
 
+#include <QFile>
 #include <functional>
 #include <map>
 #include <optional>
+
+// The full declaration of the expected files: its box rows and its header's values
+// ("@ruc", "@razon", "@banco", "@cheque", "@control", "@norden").
+struct DeclaracionLlena {
+    std::map<QString, QString> casillas;
+    std::map<QString, QString> cabecera;
+
+    static DeclaracionLlena lee()
+    {
+        DeclaracionLlena d;
+        QFile f(QStringLiteral(PAGINAS_DATOS "/declaracion_llena.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return d;
+        for (const QString &linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (linea.isEmpty() || linea.startsWith(u'#'))
+                continue;
+            const qsizetype barra = linea.indexOf(u'|');
+            const QString clave = linea.left(barra);
+            (clave.startsWith(u'@') ? d.cabecera : d.casillas)[clave] = linea.mid(barra + 1);
+        }
+        return d;
+    }
+};
 
 class HojasInstalacion : public ReportesInstalacion {
 protected:
