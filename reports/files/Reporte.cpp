@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <variant>
 
 namespace reportes {
 
@@ -28,12 +29,23 @@ namespace {
 
 struct Reporte::Impl {
     QString codigo;
-    qint16 tipoDoc = 0;
+    std::variant<qint16, QString> tipoDoc;
     QString numeroDoc;
     std::unique_ptr<QTemporaryFile> temporal;
 };
 
-Reporte::Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc) : d(new Impl)
+Reporte::Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc)
+    : Reporte(codigo, std::variant<qint16, QString>(tipoDoc), numeroDoc)
+{
+}
+
+Reporte::Reporte(const QString &codigo, const QString &tipoDoc, const QString &numeroDoc)
+    : Reporte(codigo, std::variant<qint16, QString>(tipoDoc), numeroDoc)
+{
+}
+
+Reporte::Reporte(const QString &codigo, const std::variant<qint16, QString> &tipoDoc, const QString &numeroDoc)
+    : d(new Impl)
 {
     EstadoReporte &e = Estado();
     if (e.archivo)
@@ -99,7 +111,8 @@ QString Reporte::Termina()
     db::Database &base = *core::gdbDatos;
     const bool unido = base.transactionDepth() > 0;
     db::Transaction transaccion(base, true);
-    const QString nombre = core::RegistraSpool(d->codigo, d->tipoDoc, d->numeroDoc);
+    const QString nombre =
+        std::visit([&](const auto &tipo) { return core::RegistraSpool(d->codigo, tipo, d->numeroDoc); }, d->tipoDoc);
     const QString destino = files::resolvePath(core::gsRutaRpt + QStringLiteral("/") + nombre);
     // rename(2) replaces a file of that name, as opening it for output would.
     if (std::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
