@@ -8,6 +8,7 @@
 #include "platform/ui/Message.h"
 #include "reports/ui/ImpRepDeclaracion.h"
 #include "reports/ui/frmPreview.h"
+#include "tests/reports/Poppler.h"
 #include "tests/reports/pages/HojasInstalacion.h"
 
 #include <QDir>
@@ -15,42 +16,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-namespace {
-
-struct Palabra {
-    int pagina;
-    double x1, y1, x2, y2; // points
-    QString texto;
-};
-
-QString corre(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-std::vector<Palabra> palabras(const QString &pdf)
-{
-    const QString html = corre(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    std::vector<Palabra> out;
-    int pagina = 0;
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page")))
-            ++pagina;
-        else
-            out.push_back({pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4).toDouble(), m.captured(5)});
-    }
-    return out;
-}
-
-} // namespace
+using poppler::corre;
+using poppler::Palabra;
 
 class PdfHojas : public HojasInstalacion {
 protected:
@@ -111,11 +78,11 @@ TEST_F(PdfHojas, CuatroPaginasEnSuSitio)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+4\b)")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
-    const std::vector<Palabra> w = palabras(pdf);
+    const std::vector<Palabra> w = poppler::palabras(pdf);
     ASSERT_GT(w.size(), 500u);
     for (const Palabra &p : w) {
         EXPECT_TRUE(p.pagina >= 1 && p.pagina <= 4) << p.texto.toStdString();
-        EXPECT_TRUE(p.x1 >= 0 && p.x2 <= 595.3 && p.y1 >= 0 && p.y2 <= 841.9) << p.texto.toStdString();
+        EXPECT_TRUE(p.x >= 0 && p.derecha <= 595.3 && p.arriba >= 0 && p.abajo <= 841.9) << p.texto.toStdString();
     }
     // The amounts of the value columns (x 6500 and 9000) that fit their cells: a
     // positive one ends where the cell's 16 positions end (0.6 of 8 points each),
@@ -123,11 +90,11 @@ TEST_F(PdfHojas, CuatroPaginasEnSuSitio)
     static const QRegularExpression monto(QStringLiteral(R"(^\(?\d{1,3}(,\d{3})+\)?$)"));
     int vistos = 0;
     for (const Palabra &p : w) {
-        if (!monto.match(p.texto).hasMatch() || p.texto.size() > 16 || p.x1 < 320)
+        if (!monto.match(p.texto).hasMatch() || p.texto.size() > 16 || p.x < 320)
             continue;
-        const double columna = p.x1 < 440 ? 6500 / 20.0 : 9000 / 20.0;
+        const double columna = p.x < 440 ? 6500 / 20.0 : 9000 / 20.0;
         const double fin = columna + 16 * 4.8 + (p.texto.endsWith(u')') ? 4.8 : 0);
-        EXPECT_NEAR(p.x2, fin, 0.8) << p.texto.toStdString() << " on page " << p.pagina;
+        EXPECT_NEAR(p.derecha, fin, 0.8) << p.texto.toStdString() << " on page " << p.pagina;
         ++vistos;
     }
     EXPECT_GT(vistos, 50);
