@@ -1,10 +1,15 @@
 #pragma once
 // Reading printed PDF files back with poppler's tools, for the report tests.
 
+#include "platform/print/Printer.h"
+#include "platform/settings/PrivateProfile.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace poppler {
@@ -42,6 +47,18 @@ inline std::vector<Palabra> palabras(const QString &pdf)
                            m.captured(4).toDouble(), m.captured(5)});
     }
     return out;
+}
+
+// Each document printed goes to a PDF file beside its report, as the Impresora
+// setting "PDF" asks; a fatal failure when a tool is missing.
+inline void imprimeEnPdf()
+{
+    for (const char *herramienta : {"pdfinfo", "pdftotext", "pdftoppm"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
+            << herramienta << " is missing: scripts/deps.sh installs poppler-utils";
+    print::setTestOutput(QString());
+    settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"), QStringLiteral("PDF"),
+                                        QStringLiteral("ZAVIN.INI"));
 }
 
 } // namespace poppler

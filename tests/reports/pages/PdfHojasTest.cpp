@@ -26,12 +26,9 @@ protected:
         HojasInstalacion::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char *herramienta : {"pdfinfo", "pdftotext", "pdftoppm"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
-                << herramienta << " is missing: scripts/deps.sh installs poppler-utils";
-        print::setTestOutput(QString());
-        settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"),
-                                            QStringLiteral("PDF"), QStringLiteral("ZAVIN.INI"));
+        poppler::imprimeEnPdf();
+        if (HasFatalFailure())
+            return;
         ui::setResponder([this](const ui::MessageRecord &m) {
             avisos << m.text;
             return int(ui::vbOK);

@@ -32,13 +32,9 @@ protected:
         Impresion::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char *herramienta : {"pdfinfo", "pdftotext", "pdftoppm"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
-                << herramienta << " is missing: scripts/deps.sh installs poppler-utils";
-        // A PDF file beside the report, as the Impresora setting "PDF" asks.
-        print::setTestOutput(QString());
-        settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"),
-                                            QStringLiteral("PDF"), QStringLiteral("ZAVIN.INI"));
+        poppler::imprimeEnPdf();
+        if (HasFatalFailure())
+            return;
     }
 
     // Prints the report at once and answers its PDF.
