@@ -1,5 +1,6 @@
 // tarvin: the declaration program.
 
+#include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "reports/ui/RegistroReportes.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
+    asistentes::RegistraAsistentes();
     reportes::RegistraFormulariosReportes();
     if (!core::Main())
         return 1;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 #include <cstdio>
 #include <variant>
 
@@ -114,6 +116,11 @@ QString Reporte::Termina()
     const QString nombre =
         std::visit([&](const auto &tipo) { return core::RegistraSpool(d->codigo, tipo, d->numeroDoc); }, d->tipoDoc);
     const QString destino = files::resolvePath(core::gsRutaRpt + QStringLiteral("/") + nombre);
+    // The host and the folder's other users read the report: it gets the rights of any new file,
+    // not the owner-only ones of a temporary.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::chmod(QFile::encodeName(temporal.fileName()).constData(), 0666 & ~mascara);
     // rename(2) replaces a file of that name, as opening it for output would.
     if (std::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
         throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + destino);

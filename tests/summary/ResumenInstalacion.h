@@ -16,13 +16,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// The Part's example: type, RUC filled to 15, form, period, indicator, control.
+// A command line as the host builds it: type, RUC filled to 15, form, period, indicator, control.
 inline const QString kRuc = QStringLiteral("20100000001");
 inline const QString kArgumento = QStringLiteral("0620100000001    0971200400A00012345");
 inline const QString kBase = QStringLiteral("0971200400A00012345");
 inline const QDateTime kAhora(QDate(2005, 3, 14), QTime(9, 26, 53));
 
-// A stored header: the Part's example paid in cash, not rectifying.
+// A stored header of that declaration, paid in cash, not rectifying.
 struct Cabecera {
     db::Variant efectivo = QStringLiteral("1500");
     db::Variant cheque = QStringLiteral(" ");

@@ -1,7 +1,7 @@
 #include "core/ui/AbreFormulario.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/Runtime.h"
-#include "tests/core/ui/DialogosGuion.h"
+#include "tests/support/DialogosGuion.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QPointer>
@@ -214,4 +214,14 @@ TEST_F(Abridor, PrintDialogAndViewer)
     EXPECT_TRUE(clases.isEmpty());
     EXPECT_EQ(*PreviewGuion::impresos(),
               (QStringList{QStringLiteral("00000002.PRN|vprevia"), QStringLiteral("00000002.PRN|xx")}));
+}
+
+TEST_F(Abridor, ADialogWithoutMembersByItsClass)
+{
+    EXPECT_FALSE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
+    EXPECT_TRUE(clases.isEmpty());
+    core::RegistraFormulario(QStringLiteral("FrmImportar"), [](QWidget *p) { return new ImpresionGuion(p); });
+    EXPECT_TRUE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
+    EXPECT_EQ(clases, QStringList{QStringLiteral("ImpresionGuion")});
+    EXPECT_TRUE(mostrados.back().isNull()) << "released once shown";
 }
