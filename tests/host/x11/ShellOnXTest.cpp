@@ -9,6 +9,7 @@
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
 #include "tests/support/TestInstallation.h"
+#include "tests/support/XSession.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,47 +31,7 @@
 
 namespace {
 
-const char kInnerMode[] = "SHELL_X11_INNER";
 const QString kCaption = QStringLiteral("971 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2004 e ITF - v 1.0");
-
-// Xvfb on a display number of its choosing, ended with the test.
-class Xvfb {
-public:
-    bool start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return false;
-        m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
-        QByteArray number;
-        QDeadlineTimer deadline(20000);
-        while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(200);
-            number += m_server.readAllStandardOutput();
-        }
-        m_display = ":" + number.trimmed();
-        return number.endsWith('\n');
-    }
-    ~Xvfb()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-    const QByteArray &display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QByteArray m_display;
-};
-
-// Sets DISPLAY for the probe of this process while alive.
-struct OnDisplay {
-    explicit OnDisplay(const QByteArray &d) : old(qgetenv("DISPLAY")) { qputenv("DISPLAY", d); }
-    ~OnDisplay() { qputenv("DISPLAY", old); }
-    QByteArray old;
-};
 
 bool waitFor(const QString &title, bool present, int ms)
 {
@@ -162,14 +123,11 @@ int colours(const QImage &img)
     return int(seen.size());
 }
 
-QProcessEnvironment baseEnvironment(const QByteArray &display, const QString &runtime)
+QProcessEnvironment baseEnvironment(const XSession &server, const QString &runtime)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromLocal8Bit(display));
+    QProcessEnvironment env = server.environment();
     env.insert("XDG_RUNTIME_DIR", runtime);
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.remove("WINDIR");
-    env.remove("QT_QPA_PLATFORM");
     return env;
 }
 
@@ -177,14 +135,14 @@ class ShellOnX : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsSet(kInnerMode))
+        if (XSession::isInner())
             GTEST_SKIP() << "the inner run";
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(server.start()) << "Xvfb did not start";
+        if (!XSession::missing().isEmpty())
+            GTEST_SKIP() << XSession::missing().toStdString();
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
         ASSERT_TRUE(runtime.isValid());
     }
-    Xvfb server;
+    XSession server;
     QTemporaryDir runtime;
 };
 
@@ -194,7 +152,7 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
 {
     QTemporaryDir dir;
     QProcess velquor;
-    velquor.setProcessEnvironment(baseEnvironment(server.display(), runtime.path()));
+    velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
     velquor.setProcessChannelMode(QProcess::MergedChannels);
     velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
 
@@ -219,7 +177,7 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
 TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
 {
     QProcess velquor;
-    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
+    QProcessEnvironment env = baseEnvironment(server, runtime.path());
     env.remove("DISPLAY");
     velquor.setProcessEnvironment(env);
     velquor.start(VELQUOR_PATH, {"--demo", runtime.path() + "/demo"});
@@ -232,16 +190,10 @@ TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
 
 TEST_F(ShellOnX, TarvinsMainWindowOnX)
 {
-    QProcess inner;
-    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert(kInnerMode, "1");
-    inner.setProcessEnvironment(env);
-    inner.setProcessChannelMode(QProcess::MergedChannels);
-    inner.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShellOnXInner.*"});
-    ASSERT_TRUE(inner.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(inner.readAll());
-    EXPECT_EQ(inner.exitCode(), 0) << out.toStdString();
+    QProcessEnvironment extra;
+    extra.insert("XDG_RUNTIME_DIR", runtime.path());
+    QString out;
+    EXPECT_EQ(server.runInner("ShellOnXInner.*", &out, extra, 120000), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests")) << out.toStdString();
 }
 
@@ -250,7 +202,7 @@ class ShellOnXInner : public TestInstallation {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(kInnerMode))
+        if (!XSession::isInner())
             GTEST_SKIP() << "runs inside TarvinsMainWindowOnX";
         TestInstallation::SetUp();
         ui::setResponder([this](const ui::MessageRecord &m) {
@@ -261,7 +213,7 @@ protected:
     void TearDown() override
     {
         ui::setResponder({});
-        if (qEnvironmentVariableIsSet(kInnerMode))
+        if (XSession::isInner())
             TestInstallation::TearDown();
     }
     std::vector<ui::MessageRecord> messages;
