@@ -370,6 +370,7 @@ private:
     QWidget *construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
                                    const QStringList &captions);
     CajaTexto *nuevaCasilla(int n, QWidget *parent);
+    static QWidget *paginaDe(QWidget *marco, QWidget *pestanas);
     void conectaCasillas();
     void atributosIniciales();
     void conectaPestanas();

@@ -97,14 +97,14 @@ void Frm869::construye()
     // Pages are added as they are built, so each page's controls follow in the focus chain.
     SSTab1->addTab(construyeIdentificacion(), QStringLiteral("&Identificac."));
     SSTab1->addTab(construyeEstadosFinancieros(), QStringLiteral("  Estados  &Financieros"));
-    SSTab1->addTab(construyeRenta(), QStringLiteral(" Impuest&o a  la  Renta"));
-    SSTab1->addTab(construyeCreditos(), QStringLiteral("Créd. contra Imp. &Renta"));
-    SSTab1->addTab(construyeDeuda(), QStringLiteral("Determinac. de la De&uda"));
+    SSTab1->addTab(paginaDe(construyeRenta(), SSTab1), QStringLiteral(" Impuest&o a  la  Renta"));
+    SSTab1->addTab(paginaDe(construyeCreditos(), SSTab1), QStringLiteral("Créd. contra Imp. &Renta"));
+    SSTab1->addTab(paginaDe(construyeDeuda(), SSTab1), QStringLiteral("Determinac. de la De&uda"));
     SSTab1->addTab(construyeComplementaria(), QStringLiteral("Información C&omplement."));
     SSTab5 = new QTabWidget(SSTab1);
     SSTab5->setObjectName(QStringLiteral("SSTab5"));
     SSTab1->addTab(SSTab5, QStringLiteral("Información Adicional"));
-    SSTab1->addTab(construyeITF(), QStringLiteral("Imp. Transac. Financieras"));
+    SSTab1->addTab(paginaDe(construyeITF(), SSTab1), QStringLiteral("Imp. Transac. Financieras"));
 
     TxtAyuda = campo(this, "TxtAyuda", 0);
     TxtAyuda1 = campo(this, "TxtAyuda1", 0);
@@ -145,6 +145,22 @@ void Frm869::construye()
                 return;
         }
     });
+
+    // Frames by the original's names, as the help and the layout checks find them.
+    for (auto &[i, f] : frame1)
+        f->setObjectName(QStringLiteral("frame1_%1").arg(i));
+    const std::pair<QWidget *, const char *> marcos[] = {
+        {Frame2, "Frame2"},   {Frame4, "Frame4"},   {Frame5, "Frame5"},   {Frame6, "Frame6"},
+        {Frame7, "Frame7"},   {Frame8, "Frame8"},   {Frame11, "Frame11"}, {Frame12, "Frame12"},
+        {Frame14, "Frame14"}, {Frame15, "Frame15"}, {Frame17, "Frame17"}, {Frame18, "Frame18"},
+        {Frame19, "Frame19"}, {Frame20, "Frame20"}, {Frame21, "Frame21"}, {Frame22, "Frame22"},
+        {Frame25, "Frame25"}, {Frame26, "Frame26"}, {Frame27, "Frame27"}, {Frame28, "Frame28"},
+        {Frame29, "Frame29"}, {Frame30, "Frame30"}, {Frame31, "Frame31"}, {Frame34, "Frame34"},
+        {Frame35, "Frame35"}, {Frame36, "Frame36"}, {fraPatrim, "fraPatrim"}, {fraNOrden, "fraNOrden"},
+        {FrameArrastre2004, "FrameArrastre2004"}, {fraActivosFijos, "fraActivosFijos"},
+    };
+    for (const auto &[w, nombre] : marcos)
+        w->setObjectName(QString::fromLatin1(nombre));
 
     atributosIniciales();
     conectaCasillas();

@@ -41,6 +41,23 @@ void coloca(QWidget *w, int left, int top, int width, int height)
                    ui::twipsToPixels(height));
 }
 
+} // namespace
+
+// A tab page holding one frame. The code shows and hides the frames the original placed on its
+// tab pages; a frame made visible then shows on its own page only, never over the current one.
+QWidget *Frm869::paginaDe(QWidget *marco, QWidget *pestanas)
+{
+    auto *pagina = new QWidget(pestanas);
+    pagina->setMouseTracking(true);
+    auto *l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    marco->setParent(pagina);
+    l->addWidget(marco);
+    return pagina;
+}
+
+namespace {
+
 std::vector<int> rango(std::initializer_list<std::pair<int, int>> tramos)
 {
     std::vector<int> v;
@@ -81,10 +98,10 @@ QWidget *Frm869::construyeEstadosFinancieros()
 {
     SSTab3 = new QTabWidget(SSTab1);
     SSTab3->setObjectName(QStringLiteral("SSTab3"));
-    SSTab3->addTab(construyeActivo(), QStringLiteral("A&ctivo"));
-    SSTab3->addTab(construyePasivo(), QStringLiteral("&Pasivo y Patrimonio"));
-    SSTab3->addTab(construyeGanancias(), QStringLiteral("Estado de Gan. &y Perd."));
-    SSTab3->addTab(construyeBalanceComprobacion(), QStringLiteral("Balance Comprobación"));
+    SSTab3->addTab(paginaDe(construyeActivo(), SSTab3), QStringLiteral("A&ctivo"));
+    SSTab3->addTab(paginaDe(construyePasivo(), SSTab3), QStringLiteral("&Pasivo y Patrimonio"));
+    SSTab3->addTab(paginaDe(construyeGanancias(), SSTab3), QStringLiteral("Estado de Gan. &y Perd."));
+    SSTab3->addTab(paginaDe(construyeBalanceComprobacion(), SSTab3), QStringLiteral("Balance Comprobación"));
     return SSTab3;
 }
 
@@ -276,7 +293,7 @@ QWidget *Frm869::construyeComplementaria()
         v->addWidget(lista);
         dtaPerdidaTributaria = new OrigenDatos(grdPerdidaTributaria, this);
     }
-    SSTab4->addTab(Frame2, QStringLiteral("Pérdida tributaria compensable de ejercicios an&teriores"));
+    SSTab4->addTab(paginaDe(Frame2, SSTab4), QStringLiteral("Pérdida tributaria compensable de ejercicios an&teriores"));
 
     QWidget *gastos = construyeListaDetalle(
         grdGastos, cmdNoDomic, {QStringLiteral("&Nuevo"), QStringLiteral("&Modificar"), QStringLiteral("&Eliminar")});
@@ -316,7 +333,8 @@ QWidget *Frm869::construyeComplementaria()
     SSTab4->addTab(vehiculos, QStringLiteral("Identificación de Vehículos categorías A2, A3, A4"));
     dtaVehiculos = new OrigenDatos(grdVehiculos, this);
 
-    SSTab4->addTab(construyeSocios(), QStringLiteral("Inf. principales socios, asociados, participacionistas y otros"));
+    SSTab4->addTab(paginaDe(construyeSocios(), SSTab4),
+                   QStringLiteral("Inf. principales socios, asociados, participacionistas y otros"));
     return SSTab4;
 }
 

@@ -2,6 +2,7 @@
 // entry, paging, activation and unloading.
 
 #include "tests/declaration/FormFixture.h"
+#include "tests/declaration/MarcosEstados.h"
 
 #include "tests/declaration/form/AsistentesFalsos.h"
 #include "tests/declaration/form/Identificacion.h"
@@ -271,6 +272,52 @@ TEST_F(Pestanas, Paginado)
                 EXPECT_TRUE(frame->isHidden()) << c.valor << " " << frame->objectName().toStdString();
         }
     });
+}
+
+TEST_F(Pestanas, CadaPaginaDeEstadosMuestraSoloSusMarcos)
+{
+    struct Caso {
+        int sub, pagina; // sub-tab of SSTab3, value of its scroll bar
+        QStringList visibles;
+    };
+    const Caso casos[] = {
+        {0, 1, {"frame1(1)", "Frame26", "VScroll1"}}, {0, 15, {"frame1(1)", "Frame34", "VScroll1"}},
+        {1, 1, {"frame1(6)", "Frame35", "VScroll2"}}, {1, 15, {"frame1(6)", "Frame36", "VScroll2"}},
+        {2, 1, {"frame1(7)"}},
+    };
+    const auto comprueba = [&](Frm869 &f, const std::string &cuando) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            entra(f, 1);
+            for (const Caso &c : casos) {
+                Frm869::setTabCurrent(f.SSTab3, c.sub);
+                f.SSTab3_GotFocus();
+                (c.sub == 1 ? f.VScroll2 : f.VScroll1)->setValue(c.pagina);
+                QApplication::processEvents();
+                const std::string donde = cuando + " round " + std::to_string(vuelta) + " sub-tab "
+                                          + std::to_string(c.sub) + " page " + std::to_string(c.pagina);
+                EXPECT_EQ(marcosVisibles(f), c.visibles) << donde;
+                EXPECT_EQ(marcosSuperpuestos(f), QStringList()) << donde;
+                (c.sub == 1 ? f.VScroll2 : f.VScroll1)->setValue(1);
+            }
+            // A round trip through the other tabs, back to the financial statements.
+            entra(f, 0);
+            EXPECT_EQ(marcosVisibles(f), QStringList()) << cuando;
+            entra(f, 7);
+            entra(f, 2);
+            EXPECT_EQ(marcosVisibles(f), QStringList()) << cuando;
+        }
+    };
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        comprueba(f, "new");
+    });
+    grabaCabecera(kRuc);
+    for (const char *vez : {"opened", "reopened"})
+        abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+            respondeIdentificacion(f);
+            comprueba(f, vez);
+        });
 }
 
 TEST_F(Pestanas, LineasDeAyudaPorDefecto)
