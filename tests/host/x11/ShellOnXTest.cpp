@@ -10,6 +10,7 @@
 #include "platform/ui/Message.h"
 #include "tests/support/TestInstallation.h"
 #include "tests/support/XSession.h"
+#include "tests/support/XWindows.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,10 +26,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 namespace {
 
 const QString kCaption = QStringLiteral("971 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2004 e ITF - v 1.0");
@@ -42,85 +39,6 @@ bool waitFor(const QString &title, bool present, int ms)
         QThread::msleep(100);
     }
     return true;
-}
-
-// The top-level window whose UTF-8 title is the text (frames looked into).
-Window findWindow(Display *x, Window parent, const QString &title, int depth = 0)
-{
-    Window root, up, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    const Atom netName = XInternAtom(x, "_NET_WM_NAME", False), utf8 = XInternAtom(x, "UTF8_STRING", False);
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type;
-        int format;
-        unsigned long n, after;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(x, children[i], netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data)
-                == Success
-            && data && QString::fromUtf8(reinterpret_cast<char *>(data), int(n)) == title)
-            found = children[i];
-        if (data)
-            XFree(data);
-        if (!found && depth == 0)
-            found = findWindow(x, children[i], title, 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// Asks the window to close, as a window manager's close button does.
-bool closeWindow(const QByteArray &display, const QString &title)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return false;
-    const Window w = findWindow(x, DefaultRootWindow(x), title);
-    if (w) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(x, w, False, NoEventMask, &e);
-        XSync(x, False);
-    }
-    XCloseDisplay(x);
-    return w != 0;
-}
-
-QImage grabScreen(const QByteArray &display)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return {};
-    const Window root = DefaultRootWindow(x);
-    XWindowAttributes a;
-    XGetWindowAttributes(x, root, &a);
-    XImage *img = XGetImage(x, root, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    QImage out;
-    if (img && img->bits_per_pixel == 32)
-        out = QImage(reinterpret_cast<const uchar *>(img->data), a.width, a.height, img->bytes_per_line,
-                     QImage::Format_RGB32)
-                  .copy();
-    if (img)
-        XDestroyImage(img);
-    XCloseDisplay(x);
-    return out;
-}
-
-int colours(const QImage &img)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7)
-            seen.insert(img.pixel(x, y));
-    return int(seen.size());
 }
 
 QProcessEnvironment baseEnvironment(const XSession &server, const QString &runtime)
@@ -161,14 +79,14 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
     ASSERT_TRUE(waitFor(kCaption, true, 30000)) << "tarvin's main window; " << velquor.readAll().toStdString();
     QThread::msleep(1500); // the first paint of both
 
-    const QImage screen = grabScreen(server.display());
+    const QImage screen = xwin::grabScreen(server.display());
     ASSERT_FALSE(screen.isNull());
     QDir().remove(SCREEN_PNG);
     EXPECT_TRUE(screen.save(SCREEN_PNG));
-    EXPECT_GT(colours(screen), 50) << "two painted windows, not an empty screen";
+    EXPECT_GT(xwin::colours(screen), 50) << "two painted windows, not an empty screen";
 
     // Closing tarvin closes the host window and ends the launcher.
-    ASSERT_TRUE(closeWindow(server.display(), kCaption));
+    ASSERT_TRUE(xwin::closeWindow(server.display(), kCaption));
     ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_FALSE(ui::hostWindowExists("Velquor"));
