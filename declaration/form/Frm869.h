@@ -23,6 +23,7 @@
 //     locked = the enabled look, no input, key presses still reach the key handlers.
 
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/TabbedDialog.h"
 #include "trialbalance/Totales.h"
 
 #include <QColor>
@@ -97,7 +98,7 @@ public:
     // Tabs. SSTab1: 0 identification, 1 financial statements (SSTab3), 2 income tax, 3 credits,
     // 4 debt, 5 complementary information (SSTab4), 6 additional information (SSTab5, never
     // shown), 7 ITF. SSTab2 (on tab 0): 0 general data, 1 exoneration and agreements, 2 Amazon.
-    QTabWidget *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
+    ui::TabbedDialog *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
 
     // Amount boxes by box number: exactly the 214 boxes of ListaCasillas.
     std::map<int, CajaTexto *> TxtValor;

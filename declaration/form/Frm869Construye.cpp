@@ -11,6 +11,7 @@
 #include "declaration/form/OrigenDatos.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Help.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ void Frm869::construye()
     principal->setContentsMargins(4, 4, 4, 4);
     principal->setSpacing(2);
 
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new ui::TabbedDialog(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1, 1);
 
@@ -101,7 +102,7 @@ void Frm869::construye()
     SSTab1->addTab(paginaDe(construyeCreditos(), SSTab1), QStringLiteral("Créd. contra Imp. &Renta"));
     SSTab1->addTab(paginaDe(construyeDeuda(), SSTab1), QStringLiteral("Determinac. de la De&uda"));
     SSTab1->addTab(construyeComplementaria(), QStringLiteral("Información C&omplement."));
-    SSTab5 = new QTabWidget(SSTab1);
+    SSTab5 = new ui::TabbedDialog(SSTab1);
     SSTab5->setObjectName(QStringLiteral("SSTab5"));
     SSTab1->addTab(SSTab5, QStringLiteral("Información Adicional"));
     SSTab1->addTab(paginaDe(construyeITF(), SSTab1), QStringLiteral("Imp. Transac. Financieras"));
@@ -172,7 +173,7 @@ void Frm869::construye()
 
 QWidget *Frm869::construyeIdentificacion()
 {
-    SSTab2 = new QTabWidget(SSTab1);
+    SSTab2 = new ui::TabbedDialog(SSTab1);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->addTab(construyeDatosGenerales(), QStringLiteral("&Datos generales"));
     SSTab2->addTab(construyeExoneracion(), QStringLiteral("E&xoneración, convenios, otros"));

@@ -11,6 +11,7 @@
 #include "declaration/store/ListaCasillas.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ static void columnaCasillas(QWidget *parent, QGridLayout *g, const std::vector<i
 
 QWidget *Frm869::construyeEstadosFinancieros()
 {
-    SSTab3 = new QTabWidget(SSTab1);
+    SSTab3 = new ui::TabbedDialog(SSTab1);
     SSTab3->setObjectName(QStringLiteral("SSTab3"));
     SSTab3->addTab(paginaDe(construyeActivo(), SSTab3), QStringLiteral("A&ctivo"));
     SSTab3->addTab(paginaDe(construyePasivo(), SSTab3), QStringLiteral("&Pasivo y Patrimonio"));
@@ -273,7 +274,7 @@ QWidget *Frm869::construyeDeuda()
 
 QWidget *Frm869::construyeComplementaria()
 {
-    SSTab4 = new QTabWidget(SSTab1);
+    SSTab4 = new ui::TabbedDialog(SSTab1);
     SSTab4->setObjectName(QStringLiteral("SSTab4"));
     SSTab4->addTab(construyeInfoGeneral(), QStringLiteral("Información Genera&l"));
 
