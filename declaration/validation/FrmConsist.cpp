@@ -61,6 +61,7 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
 
 void FrmConsist::Form_Load()
 {
+    m_punteroNormal.emplace();
     // The whole file as it stands, line ends included; the validation has just written it, and
     // one that cannot be read shows empty.
     QFile archivo(files::resolvePath(core::gsArchivoRep));
