@@ -121,6 +121,35 @@ MotifHints motifHints(const QByteArray &display, unsigned long window)
     return h;
 }
 
+QRect frameRect(const QByteArray &display, unsigned long window)
+{
+    Display *x = XOpenDisplay(display.constData());
+    if (!x)
+        return {};
+    Window w = window;
+    for (;;) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x, w, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        w = parent;
+    }
+    XWindowAttributes a;
+    QRect r;
+    if (XGetWindowAttributes(x, w, &a)) {
+        Window child;
+        int rx = 0, ry = 0;
+        XTranslateCoordinates(x, w, DefaultRootWindow(x), 0, 0, &rx, &ry, &child);
+        r = QRect(rx - a.border_width, ry - a.border_width, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+    }
+    XCloseDisplay(x);
+    return r;
+}
+
 QImage grabScreen(const QByteArray &display)
 {
     Display *x = XOpenDisplay(display.constData());

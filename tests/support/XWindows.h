@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace xwin {
@@ -26,6 +27,10 @@ struct MotifHints {
     bool maximize() const;
 };
 MotifHints motifHints(const QByteArray &display, unsigned long window);
+
+// The window as shown on the screen with the window manager's frame around it: the rectangle of
+// its ancestor that is a child of the root (the window itself when nothing frames it).
+QRect frameRect(const QByteArray &display, unsigned long window);
 
 // The whole screen, as shown (the window manager's frames included).
 QImage grabScreen(const QByteArray &display);
