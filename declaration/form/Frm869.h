@@ -41,6 +41,7 @@ class OpcionPar;
 class OrigenDatos;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -371,6 +372,12 @@ private:
     QWidget *construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
                                    const QStringList &captions);
     CajaTexto *nuevaCasilla(int n, QWidget *parent);
+    // An amount box: the width of "(999,999,999,999)".
+    CajaTexto *nuevoImporte(int n, QWidget *parent);
+    // Rows of amount boxes from `primeraFila` down, each with its concept and number.
+    void columnaImportes(QGridLayout *g, const std::vector<int> &casillas, int columna, int primeraFila,
+                         QWidget *parent);
+    void filasBalance(QGroupBox *frame, const std::vector<int> &historicas);
     static QWidget *paginaDe(QWidget *marco, QWidget *pestanas);
     void conectaCasillas();
     void atributosIniciales();

@@ -12,6 +12,11 @@ TabbedDialog::TabbedDialog(QWidget *parent) : QTabWidget(parent), m_strip(new Ta
     connect(m_strip, &TabbedDialogBar::tabChosen, this, &TabbedDialog::tabChosen);
 }
 
+void TabbedDialog::setCaptionLines(int lines)
+{
+    m_strip->setCaptionLines(lines);
+}
+
 void TabbedDialog::keyPressEvent(QKeyEvent *event)
 {
     const bool turns = (event->modifiers() & Qt::ControlModifier)

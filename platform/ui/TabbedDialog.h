@@ -16,6 +16,8 @@ public:
     explicit TabbedDialog(QWidget *parent = nullptr);
 
     TabbedDialogBar *strip() const { return m_strip; }
+    // The lines of caption the tabs have room for.
+    void setCaptionLines(int lines);
 
 signals:
     void tabChosen(int index);

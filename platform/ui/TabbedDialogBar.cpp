@@ -69,24 +69,18 @@ int TabbedDialogBar::stripWidth() const
     return qMax(width - 4, 40 * visibleTabs());
 }
 
-int TabbedDialogBar::textWidth(int tabWidth) const
+void TabbedDialogBar::setCaptionLines(int lines)
 {
-    return qMax(8, tabWidth - style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this));
+    m_lines = qMax(1, lines);
+    updateGeometry();
+    update();
 }
 
-QSize TabbedDialogBar::tabSizeHint(int index) const
+QSize TabbedDialogBar::tabSizeHint(int) const
 {
-    const int width = stripWidth() / visibleTabs();
-    // One height for every tab: the lines of the longest caption.
-    int lines = fontMetrics().height();
-    for (int i = 0; i < count(); ++i) {
-        if (!isTabVisible(i))
-            continue;
-        const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth(width), 1000), kCaption, tabText(i));
-        lines = qMax(lines, r.height());
-    }
-    Q_UNUSED(index);
-    return {width, lines + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this)};
+    const int height = m_lines * fontMetrics().lineSpacing()
+                       + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this);
+    return {stripWidth() / visibleTabs(), height};
 }
 
 QSize TabbedDialogBar::minimumTabSizeHint(int index) const

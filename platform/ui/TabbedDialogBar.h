@@ -1,7 +1,7 @@
 #pragma once
 // The tab strip of a tabbed dialog as the original's: the tabs share the strip's width equally,
-// each caption word-wrapped inside its tab (over as many lines as the longest needs), so every
-// tab shows whole without scroll arrows. It tells apart the tab changes that the user's own input
+// each caption word-wrapped inside its tab over the lines the strip is given (the original's tab
+// height), so every tab shows whole without scroll arrows. It tells apart the tab changes that the user's own input
 // makes (click, arrow keys, access key) from those made by code. The wheel turns no tab.
 
 #include <QTabBar>
@@ -15,7 +15,11 @@ class TabbedDialogBar : public QTabBar {
 public:
     explicit TabbedDialogBar(QWidget *parent = nullptr);
 
-    // As wide as the dialog, whatever the captions; as high as the tabs' wrapped captions.
+    // The lines of caption each tab has room for (the original's tab height); 1 at first.
+    void setCaptionLines(int lines);
+    int captionLines() const { return m_lines; }
+
+    // As wide as the dialog, whatever the captions; as high as the caption lines.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -33,8 +37,8 @@ private:
     int visibleTabs() const;
     // The width the tabs share: the tab dialog's, as the strip spans it.
     int stripWidth() const;
-    int textWidth(int tabWidth) const;
     void paintTab(QStylePainter &painter, int index);
+    int m_lines = 1;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Positions and sizes of the windows are given in twips: 15 to a pixel at 96 dpi.
 
+#include <QRect>
 #include <cmath>
 
 namespace ui {
@@ -16,6 +17,12 @@ inline int twipsToPixels(int twips)
 inline int pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
+}
+
+// A place and size given in twips, in pixels.
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 } // namespace ui

@@ -175,8 +175,9 @@ TEST_F(Pestanas, CadaRutaDelUsuarioPasaPorLaEntrada)
             EXPECT_EQ(QApplication::focusWidget(), foco(f, r.destino)) << donde;
             EXPECT_EQ(Frm869::helpContext(f.SSTab1), contexto[r.destino]) << donde;
             EXPECT_EQ(f.boxText(137), r.destino == 4 ? QString() : QStringLiteral("1")) << donde;
-            if (r.destino == 1)
+            if (r.destino == 1) {
                 EXPECT_EQ(core::gsSQL, QStringLiteral("SELECT * FROM TMPF971BALANCE ")) << donde;
+            }
             EXPECT_FALSE(QGuiApplication::overrideCursor()) << donde;
         }
     };

@@ -16,6 +16,7 @@ struct Dialogo {
                                     "Créd. contra Imp. &Renta", "Determinac. de la De&uda", "Información C&omplement.",
                                     "Imp. Transac. Financieras"})
             tabs.addTab(new QLabel(QStringLiteral("page")), QString::fromUtf8(caption));
+        tabs.setCaptionLines(2);
         tabs.resize(641, 300);
         tabs.show();
         QApplication::setActiveWindow(&tabs);
