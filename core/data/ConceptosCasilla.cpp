@@ -128,7 +128,7 @@ std::vector<ConceptoCasilla> construye()
     una(127, "(-) Saldo a favor del ejercicio anterior");
     una(128, "(-) Pagos a cuenta mensuales del ejercicio");
     una(129, "(-) Otros créditos con derecho a devolución");
-    una(137, "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE 1.- Devolución 2.- Aplic. F. P.");
+    una(137, "1.- Devolución  2.- Aplic. F. P.");
     una(138, "SALDO POR REGULARIZAR A FAVOR DEL CONTRIBUYENTE");
     una(139, "SALDO POR REGULARIZAR A FAVOR DEL FISCO");
     una(161, "SALDO POR REGULARIZAR A FAVOR DEL FISCO");

@@ -12,9 +12,9 @@ namespace core {
 struct ConceptoCasilla {
     int casilla;
     // The text as the printed row carries it: the second line of a paired row of the profit and
-    // loss statement is blanks and its word ("Pérdida"), as printed. The boxes of the balance in
-    // favour (137, 138, 139, 161) have no row of their own: their text joins the printed words
-    // around them.
+    // loss statement is blanks and its word ("Pérdida"), as printed. The boxes of the balance to
+    // settle (137, 138, 139, 161) have no row of their own: their text joins the printed words
+    // around them (137 holds the choice between the two printed beside it).
     QString etiqueta;
 };
 

@@ -379,12 +379,16 @@ QWidget *Frm869::construyeInfoGeneral()
         v->addWidget(maqueta::parrafo(QStringLiteral("¿ Ha sido ud. parte de una asociación, entidad o contrato de "
                                                      "colaboración empresarial ?"),
                                       Frame5, columna),
-                     0, 0, 1, 4);
+                     0, 0, 1, 3);
         OptIngAnual = new OpcionPar(Frame5, QStringLiteral("No"), QStringLiteral("Si"));
-        v->addWidget(OptIngAnual->boton(1), 1, 0);
-        v->addWidget(OptIngAnual->boton(0), 1, 1);
+        auto *opciones = new QHBoxLayout;
+        opciones->addWidget(OptIngAnual->boton(1));
+        opciones->addWidget(OptIngAnual->boton(0));
+        opciones->addStretch();
+        v->addLayout(opciones, 1, 0, 1, 3);
         maqueta::fila(v, 2, 0, 215, nuevoImporte(215, Frame5), Frame5);
         v->setColumnStretch(0, 1);
+        v->setRowStretch(3, 1);
     }
     g->addWidget(Frame5, 0, 0);
 
@@ -447,14 +451,13 @@ QWidget *Frm869::construyeInfoGeneral()
 
     Frame25 = marco(QStringLiteral("Inversión en la amazonía"), pagina);
     {
-        // As printed: the total, then two lines of a beneficiary's RUC and the amount invested.
+        // As printed: the total, then the beneficiaries' lines of a RUC and the amount invested.
         QGridLayout *v = maqueta::rejilla(Frame25);
         v->setVerticalSpacing(1);
-        v->addWidget(cabecera(QStringLiteral("RUC"), Frame25), 0, 1, 1, 2);
-        v->addWidget(cabecera(QStringLiteral("Monto"), Frame25), 0, 3, 1, 2);
-        v->addWidget(maqueta::concepto(230, Frame25), 1, 0, 1, 3);
-        v->addWidget(maqueta::numero(230, Frame25), 1, 3);
-        v->addWidget(nuevoImporte(230, Frame25), 1, 4);
+        v->addWidget(maqueta::concepto(230, Frame25), 0, 0, 1, 3);
+        v->addWidget(maqueta::numero(230, Frame25), 0, 3);
+        v->addWidget(nuevoImporte(230, Frame25), 0, 4);
+        v->addWidget(maqueta::concepto(231, Frame25), 1, 0, 1, 5);
         for (int k : {0, 1}) {
             v->addWidget(maqueta::numero(231 + k, Frame25), 2 + k, 1);
             v->addWidget(nuevaCasilla(231 + k, Frame25), 2 + k, 2);
@@ -463,10 +466,8 @@ QWidget *Frm869::construyeInfoGeneral()
             v->addWidget(maqueta::numero(234 + k, Frame25), 2 + k, 3);
             v->addWidget(nuevoImporte(234 + k, Frame25), 2 + k, 4);
         }
-        auto *beneficiarios = maqueta::concepto(231, Frame25);
-        v->addWidget(beneficiarios, 2, 0, 2, 1);
-        beneficiarios->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        v->setColumnStretch(0, 1);
+        v->setColumnStretch(2, 1);
+        v->setRowStretch(4, 1);
     }
     g->addWidget(Frame25, 1, 0);
     g->setRowStretch(2, 1);
