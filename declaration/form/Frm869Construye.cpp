@@ -209,6 +209,9 @@ QWidget *Frm869::construyeDatosGenerales()
         QGridLayout *g = compacta(Frame11);
         g->addWidget(maqueta::etiqueta(QStringLiteral("RUC :"), Frame11), 0, 0);
         CmbRuc = lista(Frame11, "CmbRuc");
+        // As wide as a RUC and a little of the name; its list opens wider (AnchoCombo).
+        CmbRuc->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        CmbRuc->setMinimumContentsLength(20);
         TxtNumRuc = campo(Frame11, "TxtNumRuc", 11);
         TxtRazon = campo(Frame11, "TxtRazon", 0);
         auto *ruc = new QHBoxLayout;
@@ -219,7 +222,8 @@ QWidget *Frm869::construyeDatosGenerales()
         g->addWidget(TxtRazon, 0, 3);
         g->addWidget(maqueta::etiqueta(QStringLiteral("Teléfono :"), Frame11), 1, 0);
         TxtTelefono = campo(Frame11, "TxtTelefono", 8);
-        g->addWidget(TxtTelefono, 1, 1);
+        TxtTelefono->setFixedWidth(TxtTelefono->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12);
+        g->addWidget(TxtTelefono, 1, 1, Qt::AlignLeft);
         g->setColumnStretch(3, 1);
     }
 

@@ -10,8 +10,52 @@ namespace xwin {
 
 namespace {
 
+// Windows come and go while they are walked: an error about one that went is no failure.
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+Display *open(const QByteArray &display)
+{
+    XSetErrorHandler(ignoreError);
+    return XOpenDisplay(display.constData());
+}
+
 // Motif's function and decoration bits.
 constexpr unsigned long kFlagFunctions = 1, kFuncAll = 1, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
+
+QString titleOf(Display *x, Window w)
+{
+    const Atom netName = XInternAtom(x, "_NET_WM_NAME", False), utf8 = XInternAtom(x, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    QString title;
+    if (XGetWindowProperty(x, w, netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) == Success && data)
+        title = QString::fromUtf8(reinterpret_cast<char *>(data), int(n));
+    if (data)
+        XFree(data);
+    return title;
+}
+
+void collect(Display *x, Window parent, const QString &title, int depth, std::vector<unsigned long> &found)
+{
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, parent, &root, &up, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (titleOf(x, children[i]) == title && XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable)
+            found.push_back(children[i]);
+        else if (depth == 0)
+            collect(x, children[i], title, 1, found);
+    }
+    if (children)
+        XFree(children);
+}
 
 Window findIn(Display *x, Window parent, const QString &title, int depth)
 {
@@ -66,7 +110,7 @@ bool function(const MotifHints &h, unsigned long bit)
 
 unsigned long findWindow(const QByteArray &display, const QString &title)
 {
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return 0;
     const Window w = findIn(x, DefaultRootWindow(x), title, 0);
@@ -74,9 +118,76 @@ unsigned long findWindow(const QByteArray &display, const QString &title)
     return w;
 }
 
+std::vector<unsigned long> shownWindows(const QByteArray &display, const QString &title)
+{
+    std::vector<unsigned long> found;
+    Display *x = open(display);
+    if (!x)
+        return found;
+    collect(x, DefaultRootWindow(x), title, 0, found);
+    XCloseDisplay(x);
+    return found;
+}
+
+void click(const QByteArray &display, unsigned long window, int px, int py)
+{
+    Display *x = open(display);
+    if (!x)
+        return;
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), px, py, &rx, &ry, &child);
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent e{};
+        e.xbutton.type = type;
+        e.xbutton.window = window;
+        e.xbutton.root = DefaultRootWindow(x);
+        e.xbutton.subwindow = None;
+        e.xbutton.time = CurrentTime;
+        e.xbutton.x = px;
+        e.xbutton.y = py;
+        e.xbutton.x_root = rx;
+        e.xbutton.y_root = ry;
+        e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+        e.xbutton.button = Button1;
+        e.xbutton.same_screen = True;
+        XSendEvent(x, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+}
+
+void key(const QByteArray &display, unsigned long window, unsigned long keysym, int modifiers)
+{
+    Display *x = open(display);
+    if (!x)
+        return;
+    unsigned state = 0;
+    if (modifiers & ShiftModifier)
+        state |= ShiftMask;
+    if (modifiers & ControlModifier)
+        state |= ControlMask;
+    if (modifiers & AltModifier)
+        state |= Mod1Mask;
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent e{};
+        e.xkey.type = type;
+        e.xkey.window = window;
+        e.xkey.root = DefaultRootWindow(x);
+        e.xkey.subwindow = None;
+        e.xkey.time = CurrentTime;
+        e.xkey.state = state;
+        e.xkey.keycode = XKeysymToKeycode(x, KeySym(keysym));
+        e.xkey.same_screen = True;
+        XSendEvent(x, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+}
+
 bool closeWindow(const QByteArray &display, const QString &title)
 {
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return false;
     const Window w = findIn(x, DefaultRootWindow(x), title, 0);
@@ -87,7 +198,7 @@ bool closeWindow(const QByteArray &display, const QString &title)
 
 bool closeWindow(const QByteArray &display, unsigned long window)
 {
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return false;
     const bool sent = sendDelete(x, window);
@@ -102,7 +213,7 @@ bool MotifHints::maximize() const { return function(*this, kFuncMaximize); }
 MotifHints motifHints(const QByteArray &display, unsigned long window)
 {
     MotifHints h;
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return h;
     const Atom atom = XInternAtom(x, "_MOTIF_WM_HINTS", False);
@@ -123,7 +234,7 @@ MotifHints motifHints(const QByteArray &display, unsigned long window)
 
 QRect frameRect(const QByteArray &display, unsigned long window)
 {
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return {};
     Window w = window;
@@ -152,7 +263,7 @@ QRect frameRect(const QByteArray &display, unsigned long window)
 
 QImage grabScreen(const QByteArray &display)
 {
-    Display *x = XOpenDisplay(display.constData());
+    Display *x = open(display);
     if (!x)
         return {};
     const Window root = DefaultRootWindow(x);

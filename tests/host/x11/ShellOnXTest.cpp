@@ -8,6 +8,8 @@
 #include "platform/components/KRVStatBar.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "tests/support/TestInstallation.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +28,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
+
+#include <X11/keysym.h>
 
 namespace {
 
@@ -90,6 +95,86 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
     ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_FALSE(ui::hostWindowExists("Velquor"));
+}
+
+namespace {
+
+const QString kForm = QStringLiteral("0971 Declaración Pago Anual Impuesto a la Renta e ITF");
+
+bool waitForShown(const QByteArray &display, const QString &title, size_t count, int ms = 15000)
+{
+    QDeadlineTimer deadline(ms);
+    while (xwin::shownWindows(display, title).size() != count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// The stored and sent declarations, row by row.
+QString stored(const QString &database)
+{
+    auto base = db::Database::open(database);
+    QString all;
+    for (const char *table : {"CAB", "DET", "ACTA", "HCAB", "HDET"}) {
+        auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                all += rs->field(i).toString() + QLatin1Char('|');
+            all += QLatin1Char('\n');
+        }
+    }
+    base->Close();
+    return all;
+}
+
+} // namespace
+
+// The user closes Velquor while a declaration typed into is open in tarvin: nothing is lost.
+TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
+{
+    QTemporaryDir dir;
+    QProcess velquor;
+    velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
+    velquor.setProcessChannelMode(QProcess::MergedChannels);
+    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
+    ASSERT_TRUE(velquor.waitForStarted(10000));
+    const QByteArray d = server.display();
+    OnDisplay on(d);
+    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAll().toStdString();
+    QThread::msleep(1000);
+    const QString database = dir.path() + QStringLiteral("/demo/velquor.db");
+    const QString before = stored(database);
+
+    // Nueva on the toolbar, then a digit in the telephone (the declarant's list has the focus).
+    xwin::click(d, xwin::findWindow(d, kCaption), 30, 33);
+    ASSERT_TRUE(waitForShown(d, kForm, 1)) << "the declaration form opens";
+    QThread::msleep(800);
+    const unsigned long form = xwin::shownWindows(d, kForm).front();
+    xwin::key(d, form, XK_Tab);
+    xwin::key(d, form, XK_5);
+
+    // Velquor refuses to close, and says why.
+    ASSERT_TRUE(xwin::closeWindow(d, QStringLiteral("Velquor")));
+    EXPECT_TRUE(waitForShown(d, QStringLiteral("Velquor"), 2)) << "the host's message";
+    QThread::msleep(500);
+    EXPECT_TRUE(xwin::grabScreen(d).save(QFileInfo(SCREEN_PNG).dir().filePath("velquor_refusal.png")));
+    EXPECT_FALSE(velquor.waitForFinished(500)) << "Velquor still runs";
+    EXPECT_EQ(xwin::shownWindows(d, kForm).size(), 1u) << "tarvin's form is still open";
+    xwin::closeWindow(d, xwin::shownWindows(d, QStringLiteral("Velquor")).back());
+    EXPECT_TRUE(waitForShown(d, QStringLiteral("Velquor"), 1));
+
+    // tarvin's Salir: the form asks whether to save (answered No by closing the question).
+    ASSERT_TRUE(xwin::closeWindow(d, form));
+    ASSERT_TRUE(waitForShown(d, kForm, 2)) << "the question of the form that was typed into";
+    xwin::closeWindow(d, xwin::shownWindows(d, kForm).back());
+    EXPECT_TRUE(waitForShown(d, kForm, 0));
+    // The main window's Salir ends tarvin, and with it Velquor.
+    ASSERT_TRUE(xwin::closeWindow(d, kCaption));
+    ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
+    EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
+    EXPECT_EQ(stored(database), before) << "no stored row changed";
 }
 
 TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
