@@ -129,39 +129,46 @@ std::vector<unsigned long> shownWindows(const QByteArray &display, const QString
     return found;
 }
 
-void click(const QByteArray &display, unsigned long window, int px, int py)
+// Sends the press and then the release that `fill` makes of an event.
+template <class Fill>
+void pressAndRelease(const QByteArray &display, unsigned long window, Fill fill)
 {
     Display *x = open(display);
     if (!x)
         return;
-    int rx = 0, ry = 0;
-    Window child;
-    XTranslateCoordinates(x, window, DefaultRootWindow(x), px, py, &rx, &ry, &child);
-    for (int type : {ButtonPress, ButtonRelease}) {
+    for (bool press : {true, false}) {
         XEvent e{};
-        e.xbutton.type = type;
-        e.xbutton.window = window;
-        e.xbutton.root = DefaultRootWindow(x);
-        e.xbutton.subwindow = None;
-        e.xbutton.time = CurrentTime;
-        e.xbutton.x = px;
-        e.xbutton.y = py;
-        e.xbutton.x_root = rx;
-        e.xbutton.y_root = ry;
-        e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        e.xbutton.button = Button1;
-        e.xbutton.same_screen = True;
-        XSendEvent(x, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        const long mask = fill(x, e, press);
+        XSendEvent(x, window, True, mask, &e);
         XSync(x, False);
     }
     XCloseDisplay(x);
 }
 
+void click(const QByteArray &display, unsigned long window, int px, int py)
+{
+    pressAndRelease(display, window, [window, px, py](Display *x, XEvent &e, bool press) {
+        int rx = 0, ry = 0;
+        Window child;
+        XTranslateCoordinates(x, window, DefaultRootWindow(x), px, py, &rx, &ry, &child);
+        e.xbutton = {};
+        e.xbutton.type = press ? ButtonPress : ButtonRelease;
+        e.xbutton.window = window;
+        e.xbutton.root = DefaultRootWindow(x);
+        e.xbutton.time = CurrentTime;
+        e.xbutton.x = px;
+        e.xbutton.y = py;
+        e.xbutton.x_root = rx;
+        e.xbutton.y_root = ry;
+        e.xbutton.state = press ? 0 : Button1Mask;
+        e.xbutton.button = Button1;
+        e.xbutton.same_screen = True;
+        return press ? ButtonPressMask : ButtonReleaseMask;
+    });
+}
+
 void key(const QByteArray &display, unsigned long window, unsigned long keysym, int modifiers)
 {
-    Display *x = open(display);
-    if (!x)
-        return;
     unsigned state = 0;
     if (modifiers & ShiftModifier)
         state |= ShiftMask;
@@ -169,20 +176,17 @@ void key(const QByteArray &display, unsigned long window, unsigned long keysym, 
         state |= ControlMask;
     if (modifiers & AltModifier)
         state |= Mod1Mask;
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent e{};
-        e.xkey.type = type;
+    pressAndRelease(display, window, [window, keysym, state](Display *x, XEvent &e, bool press) {
+        e.xkey = {};
+        e.xkey.type = press ? KeyPress : KeyRelease;
         e.xkey.window = window;
         e.xkey.root = DefaultRootWindow(x);
-        e.xkey.subwindow = None;
         e.xkey.time = CurrentTime;
         e.xkey.state = state;
         e.xkey.keycode = XKeysymToKeycode(x, KeySym(keysym));
         e.xkey.same_screen = True;
-        XSendEvent(x, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-        XSync(x, False);
-    }
-    XCloseDisplay(x);
+        return press ? KeyPressMask : KeyReleaseMask;
+    });
 }
 
 bool closeWindow(const QByteArray &display, const QString &title)

@@ -65,6 +65,14 @@ protected:
         ASSERT_TRUE(server.start()) << server.error().toStdString();
         ASSERT_TRUE(runtime.isValid());
     }
+    // velquor --demo on a folder of the temporary one, on this X server.
+    void startVelquor(QProcess &velquor, const QTemporaryDir &dir)
+    {
+        velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
+        velquor.setProcessChannelMode(QProcess::MergedChannels);
+        velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
+        ASSERT_TRUE(velquor.waitForStarted(10000));
+    }
     XSession server;
     QTemporaryDir runtime;
 };
@@ -75,10 +83,7 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
 {
     QTemporaryDir dir;
     QProcess velquor;
-    velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
-    velquor.setProcessChannelMode(QProcess::MergedChannels);
-    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
-
+    startVelquor(velquor, dir);
     OnDisplay on(server.display());
     ASSERT_TRUE(waitFor("Velquor", true, 30000)) << velquor.readAll().toStdString();
     ASSERT_TRUE(waitFor(kCaption, true, 30000)) << "tarvin's main window; " << velquor.readAll().toStdString();
@@ -136,10 +141,7 @@ TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
 {
     QTemporaryDir dir;
     QProcess velquor;
-    velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
-    velquor.setProcessChannelMode(QProcess::MergedChannels);
-    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
-    ASSERT_TRUE(velquor.waitForStarted(10000));
+    startVelquor(velquor, dir);
     const QByteArray d = server.display();
     OnDisplay on(d);
     ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAll().toStdString();
