@@ -9,7 +9,6 @@
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "declaration/store/ListaCasillas.h"
 #include "host/DemoDeclarations.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/FormFont.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/OpcionPar.h"
 #include "tests/declaration/DeclaracionRica.h"
 
 #include <QApplication>

@@ -6,17 +6,17 @@
 #include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "host/DemoInstallation.h"
 #include "host/HostRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

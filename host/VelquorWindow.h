@@ -24,7 +24,8 @@ public:
     void refresh();
     // While it answers true (tarvin runs), closing the window is refused with a message.
     void setBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
-    // Sends the chosen declaration; shows the control and order numbers, or the failure.
+    // Sends the chosen declaration and runs quenor for it; shows the control and
+    // order numbers and the summary's text file, or the failure.
     void sendChosen();
 
     QComboBox *declarations() const { return m_declarations; }
@@ -40,6 +41,7 @@ protected:
 
 private:
     std::function<bool()> m_busy;
+    QString m_folder;
     QString m_databasePath;
     QComboBox *m_declarations;
     QPushButton *m_send;

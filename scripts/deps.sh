@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config ccache libsqlite3-dev sqlite3 libgtest-dev
-      qt6-base-dev libzip-dev libx11-dev xvfb xauth fonts-liberation
-      openbox)  # openbox: the window manager of the X tests only
+      qt6-base-dev libzip-dev libx11-dev xvfb xauth fonts-liberation)
+# Test-only: poppler's tools read printed PDFs back, a private cupsd takes print jobs.
+pkgs+=(poppler-utils cups openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

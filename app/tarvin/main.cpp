@@ -1,7 +1,9 @@
 // tarvin: the declaration program.
 
+#include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "reports/ui/RegistroReportes.h"
 
 #include <QApplication>
 
@@ -10,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
+    asistentes::RegistraAsistentes();
+    reportes::RegistraFormulariosReportes();
     if (!core::Main())
         return 1;
     return app.exec();

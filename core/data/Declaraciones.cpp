@@ -30,15 +30,28 @@ void ejecutaTodas(const QStringList &sentencias)
     tx.commit();
 }
 
-} // namespace
-
-QString ArmaSQLGuardadas()
+// Stored headers with their declarant: the columns given, the user's filter, by RUC.
+QString sqlGuardadas(const QString &columnas)
 {
-    return QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B")
+    return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM CAB AS A, CONT AS B")
            + QStringLiteral(" WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND")
            + QStringLiteral(" A.PERIODO=") + db::sqlQuote(gsPeriodo) + QStringLiteral(" AND")
            + QStringLiteral(" A.FORMULARIO=") + db::sqlQuote(gsFormulario) + QStringLiteral(" ") + filtroUsuario()
            + QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
+}
+
+} // namespace
+
+QString ArmaSQLGuardadas()
+{
+    return sqlGuardadas(QStringLiteral("A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO"));
+}
+
+QString ArmaSQLImprimibles(bool historico)
+{
+    if (historico)
+        return ArmaSQLEnviadas(true);
+    return sqlGuardadas(QStringLiteral("A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO"));
 }
 
 QString ArmaSQLEnviadas(bool porFecha)

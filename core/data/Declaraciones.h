@@ -13,6 +13,9 @@ QString ArmaSQLGuardadas();
 // order number, sending date, control number, correlative. With porFecha the
 // sendings of one RUC come newest first.
 QString ArmaSQLEnviadas(bool porFecha);
+// The print dialog's list: the sent headers newest first within a RUC, or the
+// stored ones without their state.
+QString ArmaSQLImprimibles(bool historico);
 
 // Deletes the stored declaration of the RUC (its header, boxes, monthly rows
 // and detail tables; not its trial balance, working copies or sendings). All or

@@ -11,26 +11,28 @@
 
 namespace core {
 
-ListaDeclaraciones::ListaDeclaraciones(const QString &marco, QWidget *parent)
+ListaDeclaraciones::ListaDeclaraciones(const QString &marco, QWidget *parent, int botones)
     : DialogoFijo(parent), m_grid(new ui::QueryGrid), m_label(new QLabel), m_marco(new QGroupBox(marco)),
-      m_botones{new QPushButton, new QPushButton(QStringLiteral("&Salir"))}
+      m_filaBotones(new QHBoxLayout)
 {
+    for (int i = 0; i < qMax(botones, 2); ++i)
+        m_botones.push_back(new QPushButton);
+    m_botones.back()->setText(QStringLiteral("&Salir"));
     m_grid->setObjectName(QStringLiteral("grdContrib"));
     m_label->setObjectName(QStringLiteral("Label1"));
     auto *dentro = new QVBoxLayout(m_marco);
     dentro->addWidget(m_label);
     dentro->addWidget(m_grid, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
+    m_filaBotones->addStretch();
     for (size_t i = 0; i < m_botones.size(); ++i) {
         m_botones[i]->setObjectName(QStringLiteral("CmdOpciones_%1").arg(i));
         m_botones[i]->setAutoDefault(false);
-        botones->addWidget(m_botones[i]);
+        m_filaBotones->addWidget(m_botones[i]);
         connect(m_botones[i], &QPushButton::clicked, this, [this, i] { CmdOpciones_Click(int(i)); });
     }
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_marco, 1);
-    todo->addLayout(botones);
+    todo->addLayout(m_filaBotones);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { CmdOpciones_Click(0); });
     connect(m_grid, &ui::QueryGrid::rowColChange, this, [this] { grdContrib_RowColChange(); });
 }
@@ -47,8 +49,10 @@ void ListaDeclaraciones::CmdOpciones_Click(int Index)
     try {
         if (Index == 0)
             Accion();
-        else
+        else if (Index == int(m_botones.size()) - 1)
             Salir();
+        else
+            Boton(Index);
     } catch (const std::exception &e) {
         MuestraError(e);
     }

@@ -1,14 +1,15 @@
 #pragma once
-// What the lists of stored and sent declarations share: a frame with the
-// instruction line and the grid, the action and Salir buttons, the remembered
-// row, and the click plumbing (hourglass on every way out, double click as the
-// action button).
+// What the lists of declarations share (the stored and sent lists, the print
+// dialog): a frame with the instruction line and the grid, the action button,
+// any further buttons, Salir last, the remembered row, and the click plumbing
+// (hourglass on every way out, double click as the action button).
 
 #include "core/ui/DialogoFijo.h"
 
-#include <array>
+#include <vector>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -19,7 +20,8 @@ namespace core {
 class ListaDeclaraciones : public DialogoFijo {
     Q_OBJECT
 public:
-    // Runs the operation (index 0) or closes the dialog (index 1).
+    // Runs the operation (index 0), a further button's, or closes the dialog
+    // (the last index).
     void CmdOpciones_Click(int Index);
 
     ui::QueryGrid *grdContrib() const { return m_grid; }
@@ -29,7 +31,8 @@ public:
     int filaRecordada() const { return m_filaRecordada; }
 
 protected:
-    ListaDeclaraciones(const QString &marco, QWidget *parent);
+    // botones: the action, the further buttons and Salir, at least 2.
+    ListaDeclaraciones(const QString &marco, QWidget *parent, int botones = 2);
 
     // The first show runs Form_Load, then Form_Activate.
     void Form_Cargar() override;
@@ -38,6 +41,8 @@ protected:
     // The operation of button 0, and Salir; errors reach CmdOpciones_Click.
     virtual void Accion() = 0;
     virtual void Salir() = 0;
+    // A button between the action and Salir.
+    virtual void Boton(int Index) { Q_UNUSED(Index); }
     // Shows a failure of a click.
     virtual void MuestraError(const std::exception &e) = 0;
     virtual void grdContrib_RowColChange() = 0;
@@ -52,7 +57,8 @@ protected:
     ui::QueryGrid *m_grid;
     QLabel *m_label;
     QGroupBox *m_marco;
-    std::array<QPushButton *, 2> m_botones;
+    std::vector<QPushButton *> m_botones;
+    QHBoxLayout *m_filaBotones;   // the buttons, right-aligned
 
 private:
     int m_filaRecordada = 0;

@@ -3,6 +3,7 @@
 // bits, so that 21 fifteen-digit inputs add without loss, and every product rounded on exact
 // integers (in binary, 12,345 x 0.3 is 3,703.4999... and would show 3,703).
 
+#include "core/data/MontoActualizado.h"
 #include "declaration/store/TextoCasilla.h"
 
 #include <QtGlobal>
@@ -10,8 +11,7 @@
 
 namespace declaracion::importe {
 
-// Far beyond the boxes' fifteen digits; no sum or product of held amounts overflows.
-inline constexpr qint64 kTope = 100'000'000'000'000'000LL;
+inline constexpr qint64 kTope = core::kTopeImporte;
 
 // A number read from a box as whole units. Only a text that is not an amount can read with a
 // fraction ("12.5A"); it rounds half away from zero like the amount pattern.
@@ -39,13 +39,7 @@ inline qint64 Abs(qint64 v)
 // n x num / den, the exact quotient rounded half away from zero (den > 0).
 inline qint64 Producto(qint64 n, qint64 num, qint64 den)
 {
-    const __int128 p = static_cast<__int128>(n) * num;
-    const __int128 a = p < 0 ? -p : p;
-    const __int128 d = den;
-    const __int128 q = (2 * a + d) / (2 * d);
-    const __int128 tope = kTope;
-    const qint64 r = static_cast<qint64>(q > tope ? tope : q);
-    return p < 0 ? -r : r;
+    return core::ProductoRedondeado(n, num, den);
 }
 
 inline QString Plano(qint64 v) { return TextoPlano(double(v)); }

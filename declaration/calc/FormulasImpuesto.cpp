@@ -3,10 +3,10 @@
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "declaration/calc/FormulasImporte.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QTabWidget>
 

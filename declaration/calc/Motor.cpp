@@ -2,13 +2,13 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/MuestraFallo.h"
 #include "declaration/store/TextoCasilla.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 #include "trialbalance/Supera500UIT.h"
 

@@ -3,7 +3,6 @@
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/calc/Motor.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/store/Almacen.h"
 #include "declaration/validation/Reglas.h"
@@ -12,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Modal.h"
 
 #include <QTabWidget>

@@ -4,9 +4,9 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QTabWidget>

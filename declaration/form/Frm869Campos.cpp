@@ -6,9 +6,9 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Teclas.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/PasteGuard.h"
 #include "platform/util/Utilitarios.h"

@@ -7,10 +7,10 @@
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "core/ui/Ventanas.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QLabel>

@@ -5,14 +5,14 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/form/OrigenDatos.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/ui/BackColor.h"
-#include "platform/ui/TabbedDialog.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/OpcionPar.h"
+#include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Twips.h"
 #include "declaration/form/Maquetacion.h"
 

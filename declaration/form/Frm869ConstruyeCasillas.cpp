@@ -6,14 +6,14 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Maquetacion.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/form/OrigenDatos.h"
 #include "declaration/store/ListaCasillas.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/ui/QueryGrid.h"
 #include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Twips.h"
@@ -126,16 +126,16 @@ QWidget *Frm869::construyeActivo()
     frame1[1] = marco(QString(), SSTab3);
     Frame26 = marco(QString(), frame1[1]);
     filasBalance(Frame26, rango({{300, 308}, {310, 311}, {313, 315}}));
-    Frame26->setGeometry(ui::twipsRect(1080, 120, 6615, 4755));
+    ui::placeTwips(Frame26, 1080, 120, 6615, 4755);
     Frame34 = marco(QString(), frame1[1]);
     filasBalance(Frame34, rango({{316, 317}, {325, 330}}));
-    Frame34->setGeometry(ui::twipsRect(1020, 180, 6615, 4695));
+    ui::placeTwips(Frame34, 1020, 180, 6615, 4695);
     Frame34->hide();
     VScroll1 = new QScrollBar(Qt::Vertical, frame1[1]);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(1, 1);
     VScroll1->setValue(1);
-    VScroll1->setGeometry(ui::twipsRect(7800, 120, 255, 4755));
+    ui::placeTwips(VScroll1, 7800, 120, 255, 4755);
     frame1[1]->setMinimumSize(ui::twipsToPixels(8100), ui::twipsToPixels(4875));
     return frame1[1];
 }
@@ -145,16 +145,16 @@ QWidget *Frm869::construyePasivo()
     frame1[6] = marco(QString(), SSTab3);
     Frame35 = marco(QString(), frame1[6]);
     filasBalance(Frame35, rango({{331, 333}, {335, 342}}));
-    Frame35->setGeometry(ui::twipsRect(1080, 180, 6800, 4365));
+    ui::placeTwips(Frame35, 1080, 180, 6800, 4365);
     Frame36 = marco(QString(), frame1[6]);
     filasBalance(Frame36, rango({{344, 350}, {352, 356}, {358, 358}}));
-    Frame36->setGeometry(ui::twipsRect(720, 180, 6800, 4545));
+    ui::placeTwips(Frame36, 720, 180, 6800, 4545);
     Frame36->hide();
     VScroll2 = new QScrollBar(Qt::Vertical, frame1[6]);
     VScroll2->setObjectName(QStringLiteral("VScroll2"));
     VScroll2->setRange(1, 1);
     VScroll2->setValue(1);
-    VScroll2->setGeometry(ui::twipsRect(7980, 120, 255, 4755));
+    ui::placeTwips(VScroll2, 7980, 120, 255, 4755);
     frame1[6]->setMinimumSize(ui::twipsToPixels(8300), ui::twipsToPixels(4875));
     return frame1[6];
 }
@@ -484,7 +484,7 @@ QWidget *Frm869::construyeSocios()
     // Column captions as wide as their text, within the column's frame when it has its place.
     const auto titulo = [](const QString &texto, QWidget *padre, int left, int top, int width) {
         auto *l = new QLabel(texto, padre);
-        QRect r = ui::twipsRect(left, top, width, 240);
+        QRect r(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width), ui::twipsToPixels(240));
         r.setWidth(qMax(r.width(), l->sizeHint().width()));
         if (padre->testAttribute(Qt::WA_Resized))
             r.setWidth(qMin(r.width(), padre->width() - r.left()));
@@ -500,22 +500,22 @@ QWidget *Frm869::construyeSocios()
     for (int k = 0; k < 5; ++k) {
         auto *c = new ComboBloqueable(f);
         c->setObjectName(QStringLiteral("cboTipoSocio%1").arg(240 + k));
-        c->setGeometry(ui::twipsRect(120, 360 + arriba + k * alto, 1800, 315));
+        ui::placeTwips(c, 120, 360 + arriba + k * alto, 1800, 315);
         *tipos[k] = c;
         nuevaCasilla(240 + k, f)->hide();
         auto *nombre = new CajaTexto(f);
         nombre->setObjectName(QStringLiteral("TxtAccion_%1").arg(10 + k));
-        nombre->setGeometry(ui::twipsRect(1980, 360 + arriba + k * alto, 2040, 315));
+        ui::placeTwips(nombre, 1980, 360 + arriba + k * alto, 2040, 315);
         TxtAccion[10 + k] = nombre;
     }
 
     FraSoc00 = new QWidget(f);
     FraSoc00->setObjectName(QStringLiteral("FraSoc00"));
-    FraSoc00->setGeometry(ui::twipsRect(4080, 360, 4770, 2535));
+    ui::placeTwips(FraSoc00, 4080, 360, 4770, 2535);
     const auto fraSoc = [&](const char *nombre, int left, int width) {
         auto *w = new QWidget(FraSoc00);
         w->setObjectName(QString::fromLatin1(nombre));
-        w->setGeometry(ui::twipsRect(left, 0, width, 2475));
+        ui::placeTwips(w, left, 0, width, 2475);
         return w;
     };
     fraSoc01 = fraSoc("fraSoc01", 0, 3195);
@@ -537,31 +537,31 @@ QWidget *Frm869::construyeSocios()
         const int top = arriba + k * alto;
         auto *doc = new ComboBloqueable(fraSoc01);
         doc->setObjectName(QStringLiteral("CmbTipDoc%1").arg(245 + k));
-        doc->setGeometry(ui::twipsRect(60, top, 1500, 315));
+        ui::placeTwips(doc, 60, top, 1500, 315);
         *documentos[k] = doc;
         nuevaCasilla(245 + k, fraSoc01)->hide();
-        nuevaCasilla(250 + k, fraSoc01)->setGeometry(ui::twipsRect(1620, top, 1500, 315));
+        ui::placeTwips(nuevaCasilla(250 + k, fraSoc01), 1620, top, 1500, 315);
 
         MaskEdBox[1 + k] = new ui::MaskedDateBox(fraSoc02);
         MaskEdBox[1 + k]->setObjectName(QStringLiteral("MaskEdBox%1").arg(1 + k));
-        MaskEdBox[1 + k]->setGeometry(ui::twipsRect(60, top, 1500, 315));
+        ui::placeTwips(MaskEdBox[1 + k], 60, top, 1500, 315);
 
         auto *pais = new ComboBloqueable(fraSoc03);
         pais->setObjectName(QStringLiteral("cboPais%1").arg(260 + k));
-        pais->setGeometry(ui::twipsRect(60, top, 1800, 315));
+        ui::placeTwips(pais, 60, top, 1800, 315);
         *paises[k] = pais;
         nuevaCasilla(260 + k, fraSoc03)->hide();
         txtPais[k] = new CajaTexto(fraSoc03);
         txtPais[k]->setObjectName(QStringLiteral("txtPais_%1").arg(k));
         txtPais[k]->setEnabled(false);
         ui::setBackColor(txtPais[k], ui::buttonFaceColor());
-        txtPais[k]->setGeometry(ui::twipsRect(1920, top, 1875, 315));
+        ui::placeTwips(txtPais[k], 1920, top, 1875, 315);
 
-        nuevaCasilla(265 + k, fraSoc04)->setGeometry(ui::twipsRect(60, top, 900, 315));
+        ui::placeTwips(nuevaCasilla(265 + k, fraSoc04), 60, top, 900, 315);
 
         MaskEdBox[6 + k] = new ui::MaskedDateBox(fraSoc05);
         MaskEdBox[6 + k]->setObjectName(QStringLiteral("MaskEdBox%1").arg(6 + k));
-        MaskEdBox[6 + k]->setGeometry(ui::twipsRect(60, top, 1500, 315));
+        ui::placeTwips(MaskEdBox[6 + k], 60, top, 1500, 315);
     }
 
     HScrollSocios = new QScrollBar(Qt::Horizontal, f);
@@ -570,7 +570,7 @@ QWidget *Frm869::construyeSocios()
     HScrollSocios->setValue(1);
     HScrollSocios->setSingleStep(1);
     HScrollSocios->setPageStep(1);
-    HScrollSocios->setGeometry(ui::twipsRect(4080, 2940, 4770, 255));
+    ui::placeTwips(HScrollSocios, 4080, 2940, 4770, 255);
     f->setMinimumSize(ui::twipsToPixels(8900), ui::twipsToPixels(3250));
     return f;
 }

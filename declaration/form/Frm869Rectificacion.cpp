@@ -4,11 +4,11 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/DatosCompartidos.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/CtrlVComoTecla.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

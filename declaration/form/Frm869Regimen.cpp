@@ -8,14 +8,14 @@
 #include "core/data/Globales.h"
 #include "core/ui/frmUbigeo.h"
 #include "declaration/calc/Motor.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/form/Teclas.h"
 #include "declaration/validation/Fechas.h"
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QGroupBox>

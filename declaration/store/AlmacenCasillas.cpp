@@ -2,18 +2,18 @@
 
 #include "declaration/store/Almacen.h"
 
-#include "core/data/CNumero.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/CatalogoCasillas.h"
 #include "declaration/store/ClaveDeclaracion.h"
+#include "declaration/store/FilaCasilla.h"
 #include "declaration/store/TextoCasilla.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>
@@ -157,30 +157,7 @@ void Almacen::MuestraCasilla(const QString &casilla, const QString &valor)
 bool Almacen::GrabarCasilla(const QString &casilla, const db::Variant &valor, const QString &ruc,
                             const QString &periodo)
 {
-    if (valor.isNull() || ValorVacio(valor.toString()))
-        return false;
-    const QString rucRecortado = core::Trim(ruc);
-    const QString periodoRecortado = core::Trim(periodo);
-    core::gsSQL = QStringLiteral("SELECT * FROM DET") + CondicionClave(rucRecortado, periodoRecortado)
-                  + QStringLiteral(" AND CASILLA='") + db::sqlEscape(casilla) + QStringLiteral("'");
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
-    if (rs->EOF_() && rs->BOF()) {
-        rs->AddNew();
-        rs->setField(QStringLiteral("Doc_id_d"), rucRecortado);
-        rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-        rs->setField(QStringLiteral("periodo"), periodoRecortado);
-        rs->setField(QStringLiteral("Formulario"), core::gsFormulario);
-        rs->setField(QStringLiteral("Casilla"), casilla);
-    } else {
-        rs->Edit();
-    }
-    const QString texto = valor.toString();
-    rs->setField(QStringLiteral("i_valor"), EsCasillaTexto(casilla) ? texto : FormaImporte(texto));
-    rs->setField(QStringLiteral("idcasilla"), IdCasilla(int(vb::Val(casilla))));
-    rs->setField(QStringLiteral("cNumero"), core::CalculaCNumero(*rs, core::ColumnasCNumero::DET));
-    rs->Update();
-    rs->Close();
-    return true;
+    return GrabaFilaCasilla(casilla, valor, ruc, periodo, kCasillaFormulario);
 }
 
 } // namespace declaracion

@@ -6,12 +6,12 @@
 #include "core/data/CNumero.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/store/ClaveDeclaracion.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
 #include "platform/vb/Runtime.h"
 

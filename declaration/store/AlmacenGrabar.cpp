@@ -9,10 +9,8 @@
 #include "core/data/Globales.h"
 #include "declaration/calc/FactorActualizacion.h"
 #include "declaration/calc/Motor.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/ChequeosGrabar.h"
 #include "declaration/store/ClaveDeclaracion.h"
 #include "declaration/store/CopiaTrabajo.h"
@@ -21,9 +19,11 @@
 #include "declaration/validation/Notacion.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>

@@ -7,16 +7,16 @@
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "core/ui/Ventanas.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/ClaveDeclaracion.h"
 #include "declaration/store/MuestraFallo.h"
 #include "declaration/store/TextoCasilla.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 namespace declaracion {

@@ -2,15 +2,15 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/TextoCasilla.h"
 #include "declaration/validation/Fechas.h"
 #include "declaration/validation/Notacion.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 
 #include "declaration/validation/CatalogoReglas.h"
 
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "trialbalance/Totales.h"
 
 #include <QGroupBox>

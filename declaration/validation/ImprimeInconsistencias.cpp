@@ -2,10 +2,10 @@
 
 #include "core/data/ErrorEjecucion.h"
 #include "core/data/Globales.h"
+#include "core/ui/ErrorImpresion.h"
 #include "platform/files/Files.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Hourglass.h"
-#include "platform/ui/Message.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCoreApplication>
@@ -55,28 +55,6 @@ void imprime()
     p.EndDoc();
 }
 
-void informa(int numero, const QString &descripcion)
-{
-    QString texto;
-    switch (numero) {
-    case 55:
-        return;
-    case 380:
-        texto = QStringLiteral("No Existe Información a Imprimir.Verifique.");
-        break;
-    case 482:
-        texto = QStringLiteral("No existe una impresora seleccionada.Verifique.");
-        break;
-    case 20545:
-        texto = QStringLiteral("La Impresión ha sido Cancelada.");
-        break;
-    default:
-        texto = QStringLiteral("Error Técnico : (") + QString::number(numero) + QStringLiteral(") ") + descripcion;
-        break;
-    }
-    ui::MsgBox(texto, ui::vbCritical, QStringLiteral("Impresión"));
-}
-
 } // namespace
 
 void ImprimeTexto(int x, int y, const QString &texto, bool negrita, int tamano)
@@ -109,7 +87,7 @@ void ImprimeInconsistencias()
         // Whatever was begun is abandoned.
         print::printer().KillDoc();
         const core::ErrorEjecucion error = core::ErrorDe(e);
-        informa(error.numero, error.descripcion);
+        core::MuestraErrorImpresion(error.numero, error.descripcion, false);
     }
     QCoreApplication::processEvents();
 }

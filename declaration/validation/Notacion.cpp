@@ -1,12 +1,12 @@
 #include "declaration/validation/Notacion.h"
 
 #include "core/data/DatosCompartidos.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/TextoCasilla.h"
 #include "declaration/validation/Fechas.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QCheckBox>

@@ -6,12 +6,12 @@
 #include "declaration/calc/Motor.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/validation/Puntero.h"
 #include "declaration/validation/ReglasFormato.h"
 #include "platform/files/Files.h"
-#include "platform/ui/Message.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QTabWidget>

@@ -2,16 +2,16 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/validation/Fechas.h"
 #include "declaration/validation/Notacion.h"
 #include "declaration/validation/Puntero.h"
 #include "declaration/validation/Reglas.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QScrollBar>
 #include <QTabWidget>

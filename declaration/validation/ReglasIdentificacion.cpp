@@ -3,14 +3,14 @@
 #include "declaration/validation/Reglas.h"
 
 #include "core/data/DatosCompartidos.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/validation/Fechas.h"
 #include "declaration/validation/Puntero.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QGroupBox>

@@ -315,6 +315,7 @@ void Database::Close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    runRollbackActions(0); // closing rolls back what was open
 }
 
 void Database::Execute(const QString &sql, int options)
@@ -383,11 +384,22 @@ void Database::CommitTrans()
 {
     if (m_depth == 0)
         throw JetError(err::NoTransaction);
-    if (m_depth == 1 && sqlite3_get_autocommit(Engine::handle(*this)) == 0)
-        Engine::exec(*this, QStringLiteral("COMMIT")); // a lock that stays keeps the transaction open
-    else if (m_depth > 1)
-        Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth - 1));
+    if (m_depth == 1) {
+        const bool open = sqlite3_get_autocommit(Engine::handle(*this)) == 0;
+        if (open)
+            Engine::exec(*this, QStringLiteral("COMMIT")); // a lock that stays keeps the transaction open
+        --m_depth;
+        if (open)
+            m_onRollback.clear();
+        else
+            runRollbackActions(0); // the engine had undone it already
+        return;
+    }
+    Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth - 1));
     --m_depth;
+    // What belonged to the savepoint now belongs to the enclosing transaction.
+    for (auto &entry : m_onRollback)
+        entry.first = std::min(entry.first, m_depth);
 }
 
 void Database::Rollback()
@@ -398,6 +410,7 @@ void Database::Rollback()
     // SQLite may have ended the transaction already (after a disk error, for instance)
     if (sqlite3_get_autocommit(Engine::handle(*this)) != 0) {
         m_depth = 0;
+        runRollbackActions(0);
         return;
     }
     if (m_depth == 0) {
@@ -405,6 +418,32 @@ void Database::Rollback()
     } else {
         Engine::exec(*this, QStringLiteral("ROLLBACK TO jet_trans_%1").arg(m_depth));
         Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth));
+    }
+    runRollbackActions(m_depth);
+}
+
+void Database::onRollback(std::function<void()> action)
+{
+    if (m_depth > 0 && action)
+        m_onRollback.emplace_back(m_depth, std::move(action));
+}
+
+void Database::runRollbackActions(int aboveDepth)
+{
+    std::vector<std::function<void()>> due;
+    for (auto it = m_onRollback.begin(); it != m_onRollback.end();) {
+        if (it->first > aboveDepth) {
+            due.push_back(std::move(it->second));
+            it = m_onRollback.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto &action : due) {
+        try {
+            action();
+        } catch (...) {
+        }
     }
 }
 

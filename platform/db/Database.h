@@ -7,7 +7,10 @@
 #include "platform/db/Variant.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -79,6 +82,11 @@ public:
     void CommitTrans();
     void Rollback();
     int transactionDepth() const { return m_depth; }
+    // Runs the action when the transaction open now is rolled back, by its own
+    // Rollback, an enclosing one or the engine; forgotten once the outermost
+    // commits. Outside a transaction it does nothing. For files that belong to
+    // rows written in the transaction: they go when the rows go.
+    void onRollback(std::function<void()> action);
 
 private:
     Database();
@@ -90,6 +98,9 @@ private:
     sqlite3 *m_db = nullptr;
     long m_recordsAffected = 0;
     int m_depth = 0;
+    // Rollback actions with the depth of the transaction they belong to.
+    std::vector<std::pair<int, std::function<void()>>> m_onRollback;
+    void runRollbackActions(int aboveDepth);
     std::unique_ptr<TableDefs> m_tableDefs;
     struct Cache;
     std::unique_ptr<Cache> m_cache; // prepared statements, schema metadata

@@ -1,14 +1,18 @@
 #include "platform/print/Printer.h"
 
+#include "platform/print/Canvas.h"
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
-#include <QFont>
-#include <QFontMetricsF>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
-#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QUuid>
+#include <cstdio>
 
 namespace print {
 
@@ -19,6 +23,7 @@ constexpr double kTwipsPerInch = 1440.0;
 struct TestState {
     QString folder;
     bool noPrinter = false;
+    int endFailure = 0;
     std::vector<PrintedDocument> documents;
 };
 
@@ -33,15 +38,28 @@ TestState &test()
     throw vb::RuntimeError(482, QStringLiteral("Printer error"));
 }
 
+QPageLayout::Orientation layoutOrientation(int orientation)
+{
+    return orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 } // namespace
 
 struct Printer::Document {
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
+    std::unique_ptr<Canvas> canvas;
+    QString pdfPath;       // a PDF target: the file, and the temporary it is drawn into
+    QString pdfPart;
     PrintedDocument *record = nullptr;   // in tests
 
-    double toDevice(int twips) const { return twips * printer->resolution() / kTwipsPerInch; }
-    double toTwips(double device) const { return device * kTwipsPerInch / printer->resolution(); }
+    ~Document()
+    {
+        if (painter.isActive())
+            painter.end();
+        if (!pdfPart.isEmpty())
+            QFile::remove(pdfPart);
+    }
 };
 
 Printer::Printer() = default;
@@ -51,43 +69,28 @@ Printer::~Printer()
     KillDoc();
 }
 
-void Printer::setFontName(const QString &name)
+void Printer::setOrientation(int orientation)
 {
-    m_fontName = name;
-    applyFont();
+    m_orientation = orientation == vbPRORLandscape ? vbPRORLandscape : vbPRORPortrait;
 }
 
-void Printer::setFontSize(double size)
+void Printer::syncFont()
 {
-    m_fontSize = size;
-    applyFont();
-}
-
-void Printer::setFontBold(bool bold)
-{
-    m_fontBold = bold;
-    applyFont();
-}
-
-void Printer::setDrawWidth(int width)
-{
-    m_drawWidth = width < 1 ? 1 : width;
-}
-
-void Printer::applyFont()
-{
-    if (!m_doc)
-        return;
-    QFont font(m_fontName);
-    font.setPointSizeF(m_fontSize);
-    font.setBold(m_fontBold);
-    m_doc->painter.setFont(font);
+    Canvas &c = *m_doc->canvas;
+    c.setFontName(m_fontName);
+    c.setFontSize(m_fontSize);
+    c.setFontBold(m_fontBold);
+    c.setDrawWidth(m_drawWidth);
+    c.setCurrentX(m_x);
+    c.setCurrentY(m_y);
 }
 
 void Printer::begin()
 {
-    if (m_doc)
+    if (m_doc) {
+        startPage();
         return;
+    }
     auto doc = std::make_unique<Document>();
     TestState &t = test();
     if (!t.folder.isEmpty()) {
@@ -97,48 +100,76 @@ void Printer::begin()
         doc->printer->setOutputFormat(QPrinter::PdfFormat);
         doc->printer->setOutputFileName(
             QDir(t.folder).filePath(QStringLiteral("doc%1.pdf").arg(t.documents.size() + 1)));
+    } else if (m_target.kind == Target::PdfFile) {
+        doc->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        doc->printer->setOutputFormat(QPrinter::PdfFormat);
+        doc->pdfPath = m_target.name;
+        const QFileInfo info(m_target.name);
+        doc->pdfPart = info.dir().filePath(QStringLiteral(".%1.%2.part")
+                                               .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+        doc->printer->setOutputFileName(doc->pdfPart);
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo info = m_target.kind == Target::Queue ? QPrinterInfo::printerInfo(m_target.name)
+                                                                  : QPrinterInfo::defaultPrinter();
         if (info.isNull())
             printerError();
         doc->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
+    doc->printer->setDocName(m_docName);
+    // The locale may default to Letter: the reports are laid out on A4.
+    doc->printer->setPageSize(QPageSize(QPageSize::A4));
+    doc->printer->setPageOrientation(layoutOrientation(m_orientation));
     doc->printer->setFullPage(true);
     if (!doc->painter.begin(doc->printer.get()))
         printerError();
+    doc->canvas = std::make_unique<Canvas>(doc->painter, doc->printer->resolution() / kTwipsPerInch);
     if (!t.folder.isEmpty()) {
         PrintedDocument record;
         record.pdfPath = doc->printer->outputFileName();
         const QRectF paper = doc->printer->pageLayout().fullRect(QPageLayout::Point);
         record.paperTwips = QSizeF(paper.width() * 20, paper.height() * 20);
+        record.orientations.push_back(m_orientation);
         t.documents.push_back(record);
         doc->record = &t.documents.back();
     }
     m_doc = std::move(doc);
     m_page = 1;
-    applyFont();
+    m_pageAsked = false;
+}
+
+void Printer::startPage()
+{
+    if (!m_pageAsked)
+        return;
+    m_pageAsked = false;
+    m_doc->printer->setPageOrientation(layoutOrientation(m_orientation));
+    if (!m_doc->printer->newPage())
+        printerError();
+    ++m_page;
+    if (m_doc->record) {
+        m_doc->record->orientations.push_back(m_orientation);
+        m_doc->record->drawn.push_back(
+            {Drawn::NewPage, m_page, 0, 0, 0, 0, QString(), m_fontName, m_fontSize, m_fontBold, m_drawWidth});
+    }
 }
 
 void Printer::Print(const QString &text)
 {
     begin();
-    const QFontMetricsF metrics(m_doc->painter.font(), m_doc->printer.get());
-    m_doc->painter.drawText(QPointF(m_doc->toDevice(m_x), m_doc->toDevice(m_y) + metrics.ascent()), text);
+    syncFont();
+    m_doc->canvas->Print(text);
     if (m_doc->record)
         m_doc->record->drawn.push_back(
             {Drawn::Text, m_page, m_x, m_y, 0, 0, text, m_fontName, m_fontSize, m_fontBold, m_drawWidth});
-    m_x = 0;
-    m_y += int(m_doc->toTwips(metrics.height()) + 0.5);
+    m_x = m_doc->canvas->CurrentX();
+    m_y = m_doc->canvas->CurrentY();
 }
 
 void Printer::Line(int x1, int y1, int x2, int y2)
 {
     begin();
-    QPen pen(Qt::black);
-    pen.setWidth(m_drawWidth);
-    m_doc->painter.setPen(pen);
-    m_doc->painter.drawLine(QPointF(m_doc->toDevice(x1), m_doc->toDevice(y1)),
-                            QPointF(m_doc->toDevice(x2), m_doc->toDevice(y2)));
+    syncFont();
+    m_doc->canvas->Line(x1, y1, x2, y2);
     if (m_doc->record)
         m_doc->record->drawn.push_back(
             {Drawn::Line, m_page, x1, y1, x2, y2, QString(), m_fontName, m_fontSize, m_fontBold, m_drawWidth});
@@ -148,15 +179,14 @@ void Printer::Line(int x1, int y1, int x2, int y2)
 
 void Printer::NewPage()
 {
-    begin();
-    if (!m_doc->printer->newPage())
-        printerError();
-    ++m_page;
+    // Before anything is drawn the first page is still to come.
+    if (!m_doc)
+        return;
+    // A page asked for and left empty is a blank page of the document.
+    startPage();
+    m_pageAsked = true;
     m_x = 0;
     m_y = 0;
-    if (m_doc->record)
-        m_doc->record->drawn.push_back(
-            {Drawn::NewPage, m_page, 0, 0, 0, 0, QString(), m_fontName, m_fontSize, m_fontBold, m_drawWidth});
 }
 
 std::unique_ptr<Printer::Document> Printer::takeDocument()
@@ -164,6 +194,7 @@ std::unique_ptr<Printer::Document> Printer::takeDocument()
     m_page = 0;
     m_x = 0;
     m_y = 0;
+    m_pageAsked = false;
     return std::move(m_doc);
 }
 
@@ -177,6 +208,18 @@ void Printer::EndDoc()
         throw vb::RuntimeError(20545, QStringLiteral("Printing cancelled"));
     if (!ok)
         printerError();
+    if (const int failure = std::exchange(test().endFailure, 0)) {
+        if (doc->record)
+            doc->record->killed = true;
+        throw vb::RuntimeError(failure, failure == 20545 ? QStringLiteral("Printing cancelled")
+                                                         : QStringLiteral("Printer error"));
+    }
+    if (!doc->pdfPart.isEmpty()) {
+        // rename(2) puts the whole file in place at once, replacing an older one.
+        if (std::rename(QFile::encodeName(doc->pdfPart).constData(), QFile::encodeName(doc->pdfPath).constData()) != 0)
+            throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + doc->pdfPath);
+        doc->pdfPart.clear();
+    }
     if (doc->record)
         doc->record->ended = true;
 }
@@ -203,6 +246,7 @@ void setTestOutput(const QString &folder)
     printer().KillDoc();
     test().folder = folder;
     test().documents.clear();
+    test().endFailure = 0;
     if (folder.isEmpty())
         test().noPrinter = false;
 }
@@ -210,6 +254,11 @@ void setTestOutput(const QString &folder)
 void setTestNoPrinter(bool none)
 {
     test().noPrinter = none;
+}
+
+void setTestEndFailure(int number)
+{
+    test().endFailure = number;
 }
 
 const std::vector<PrintedDocument> &testDocuments()

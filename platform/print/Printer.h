@@ -1,14 +1,23 @@
 #pragma once
 // The printer seam, shaped like the original's printer object: font name, size and bold, the
-// current position, text, lines, line width, new page and end of document. Positions are
-// twips from the paper's top-left corner; a text's position is the top of its line.
+// current position, text, lines, line width, orientation, new page and end of document.
+// Positions are twips from the paper's top-left corner (A4, the whole sheet); a text's
+// position is the top of its line. Drawing goes through print::Canvas, as a window's does.
 //
-// A document begins with the first thing drawn and ends with EndDoc (or KillDoc, which
-// abandons it). Failures raise vb::RuntimeError with the original's numbers:
-//   482   no printer, or the printer refused the document;
+// A document begins with the first thing drawn. A page, the first included, starts with the
+// first thing drawn on it: NewPage only asks for one, so a document never ends on a blank
+// page (a second NewPage does start the empty one), and an orientation set after NewPage
+// applies to the page that starts next. EndDoc
+// sends the document (KillDoc abandons it). Failures raise vb::RuntimeError with the
+// original's numbers:
+//   482   no printer (or no such queue), or the printer refused the document;
 //   20545 the job was cancelled.
 //
-// Tests redirect every document to a PDF file and keep a record of what was drawn.
+// Targets: the default CUPS printer, a named CUPS queue, or a PDF file written whole (to a
+// temporary beside it, renamed at EndDoc). Tests may redirect every document to numbered
+// PDF files and keep a record of what was drawn.
+
+#include "platform/print/Surface.h"
 
 #include <QSizeF>
 #include <QString>
@@ -17,54 +26,54 @@
 
 namespace print {
 
-class Printer {
+// Orientation values, as the original's.
+enum Orientation : int { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+
+struct Target {
+    enum Kind { DefaultPrinter, Queue, PdfFile };
+    Kind kind = DefaultPrinter;
+    QString name;   // the queue, or the PDF file's path
+};
+
+class Printer : public Surface {
 public:
     Printer();
-    ~Printer();
+    ~Printer() override;
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    QString FontName() const { return m_fontName; }
-    void setFontName(const QString &name);
-    double FontSize() const { return m_fontSize; }
-    void setFontSize(double size);
-    bool FontBold() const { return m_fontBold; }
-    void setFontBold(bool bold);
-    int DrawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int width);   // device pixels
+    // For the page that starts next (the first page, before anything is drawn).
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int orientation);
 
-    int CurrentX() const { return m_x; }
-    void setCurrentX(int twips) { m_x = twips; }
-    int CurrentY() const { return m_y; }
-    void setCurrentY(int twips) { m_y = twips; }
+    // Where the next document goes, and its name in the queue.
+    void setTarget(const Target &target) { m_target = target; }
+    const Target &target() const { return m_target; }
+    void setDocName(const QString &name) { m_docName = name; }
 
-    // Prints the text with its top at the current position, then moves to the start of the
-    // next line.
-    void Print(const QString &text);
-    void Line(int x1, int y1, int x2, int y2);
+    void Print(const QString &text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
     void NewPage();
-    // The document goes to the printer.
     void EndDoc();
     // Abandons a document begun; nothing when none is.
     void KillDoc();
 
-    // 1 on the first page of the document being drawn.
+    // The page being drawn, 1 for the first; 0 before the document begins.
     int Page() const { return m_page; }
 
 private:
     struct Document;
     void begin();
-    void applyFont();
-    // The document being drawn, handed over; the position and page start again.
+    // Starts the page asked for by NewPage, when one is.
+    void startPage();
+    void syncFont();
     std::unique_ptr<Document> takeDocument();
 
-    QString m_fontName = QStringLiteral("Courier New");
-    double m_fontSize = 10;
-    bool m_fontBold = false;
-    int m_drawWidth = 1;
-    int m_x = 0;
-    int m_y = 0;
+    int m_orientation = vbPRORPortrait;
     int m_page = 0;
+    bool m_pageAsked = false;
+    Target m_target;
+    QString m_docName;
     std::unique_ptr<Document> m_doc;
 };
 
@@ -88,17 +97,20 @@ struct Drawn {
 
 struct PrintedDocument {
     QString pdfPath;
-    QSizeF paperTwips;     // width and height of the sheet
+    QSizeF paperTwips;     // width and height of the first page's sheet
     std::vector<Drawn> drawn;
+    std::vector<int> orientations; // each page's, from page 1
     bool ended = false;    // EndDoc
     bool killed = false;   // KillDoc
 };
 
 // Sends every later document to a PDF file in `folder` (doc1.pdf, doc2.pdf, ...) and records
-// it; an empty folder restores the default printer and forgets the record.
+// it; an empty folder restores the chosen target and forgets the record.
 void setTestOutput(const QString &folder);
 // With the test output: behave as when the system has no printer.
 void setTestNoPrinter(bool none);
+// With the test output: the next EndDoc raises this error number (20545, 482, ...); 0 none.
+void setTestEndFailure(int number);
 const std::vector<PrintedDocument> &testDocuments();
 
 } // namespace print

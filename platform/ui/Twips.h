@@ -1,7 +1,7 @@
 #pragma once
 // Positions and sizes of the windows are given in twips: 15 to a pixel at 96 dpi.
 
-#include <QRect>
+#include <QWidget>
 #include <cmath>
 
 namespace ui {
@@ -19,10 +19,10 @@ inline int pixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
-// A place and size given in twips, in pixels.
-inline QRect twipsRect(int left, int top, int width, int height)
+// Places a control inside its parent by left, top, width and height in twips.
+inline void placeTwips(QWidget *control, int left, int top, int width, int height)
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 } // namespace ui

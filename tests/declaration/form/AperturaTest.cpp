@@ -6,12 +6,12 @@
 #include "tests/declaration/form/Identificacion.h"
 
 #include "core/ui/FilaEnviada.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/ListaCasillas.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // declaration's opening answers them "No").
 
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/OpcionPar.h"
 
 inline void respondeIdentificacion(Frm869 &f)
 {

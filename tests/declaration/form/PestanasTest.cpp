@@ -6,10 +6,10 @@
 
 #include "tests/declaration/form/AsistentesFalsos.h"
 #include "tests/declaration/form/Identificacion.h"
-#include "declaration/form/CajaTexto.h"
+#include "platform/ui/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "core/ui/Ventanas.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/OpcionPar.h"
 #include "declaration/form/OrigenDatos.h"
 #include "platform/ui/QueryGrid.h"
 #include "platform/ui/Twips.h"

@@ -8,7 +8,6 @@
 
 using declaracion::Factor;
 using declaracion::FactorActualizacion;
-using declaracion::MontoActualizado;
 
 class Anexos : public FormulasFixture {};
 
@@ -200,10 +199,6 @@ TEST_F(Anexos, FactorDeActualizacion)
             EXPECT_EQ(f.milesimas, c.milesimas);
         }
     }
-    EXPECT_EQ(MontoActualizado(1500, 999), 1499);   // 1,498.5
-    EXPECT_EQ(MontoActualizado(1000, 1054), 1054);
-    EXPECT_EQ(MontoActualizado(-1500, 999), -1499);
-    EXPECT_EQ(MontoActualizado(999'999'999'999'999, 1000), 999'999'999'999'999);
 }
 
 TEST_F(Anexos, Casilla128)

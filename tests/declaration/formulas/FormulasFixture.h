@@ -9,11 +9,11 @@
 #include "core/data/Globales.h"
 #include "declaration/calc/Formulas.h"
 #include "declaration/calc/Motor.h"
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QSignalBlocker>
 #include <functional>

@@ -3,8 +3,8 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "declaration/form/CajaTexto.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "core/ui/frmUbigeo.h"
-#include "declaration/form/CajaTexto.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
 
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/vb/Runtime.h"
 
 #include <QClipboard>

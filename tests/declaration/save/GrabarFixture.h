@@ -5,11 +5,11 @@
 #include "tests/declaration/save/DeclaracionLlena.h"
 #include "tests/declaration/validation/ValidacionFixture.h"
 
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "core/ui/FilaEnviada.h"
-#include "declaration/form/CajaTexto.h"
-#include "declaration/form/OpcionPar.h"
 #include "declaration/store/Almacen.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "declaration/store/Almacen.h"
+#include "declaration/store/FilaCasilla.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -101,4 +102,33 @@ TEST_F(GrabarCasilla, ApostrofeEnElValorYLaClave)
     const auto r = filas(QStringLiteral("211"));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].valor, QStringLiteral("D'ARCY"));
+}
+
+// The assistants' variant of the same writer: every value an amount under "01", and a lone
+// control character is a value.
+TEST_F(GrabarCasilla, VarianteDeLosAsistentes)
+{
+    using declaracion::GrabaFilaCasilla;
+    using declaracion::kCasillaAsistente;
+    const struct {
+        const char *casilla, *valor, *guardado;
+    } casos[] = {
+        {"520", "2,500", "2500"}, {"521", "0", "0"}, {"180", "1,500", "1500"}, {"225", "1,234", "1234"},
+        {"546", "\t", "\t"},    {"547", "\n", "\n"}, {"548", "\r", "\r"},
+    };
+    for (const auto &c : casos) {
+        const QString casilla = QString::fromLatin1(c.casilla);
+        ASSERT_TRUE(GrabaFilaCasilla(casilla, QString::fromLatin1(c.valor), QStringLiteral(" ") + kRuc, kPeriodo,
+                                     kCasillaAsistente))
+            << c.casilla;
+        const auto r = filas(casilla);
+        ASSERT_EQ(r.size(), 1u) << c.casilla;
+        EXPECT_EQ(r[0].valor, QString::fromLatin1(c.guardado)) << c.casilla;
+        EXPECT_EQ(r[0].idcasilla, QStringLiteral("01")) << c.casilla;
+        EXPECT_TRUE(r[0].cnumeroBien) << c.casilla;
+    }
+    for (const db::Variant &v : {db::Variant(), db::Variant(QString()), db::Variant(QStringLiteral("  ")),
+                                 db::Variant(QStringLiteral("________"))})
+        EXPECT_FALSE(GrabaFilaCasilla(QStringLiteral("530"), v, kRuc, kPeriodo, kCasillaAsistente));
+    EXPECT_TRUE(filas(QStringLiteral("530")).empty());
 }

@@ -2,9 +2,9 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "declaration/form/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

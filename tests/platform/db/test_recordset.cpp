@@ -243,6 +243,45 @@ TEST_F(Recordsets, TransactionsRollBackUnlessCommitted)
     EXPECT_EQ(count("SPOOL"), 2);
 }
 
+TEST_F(Recordsets, RollbackActionsRunWithTheTransactionTheyBelongTo)
+{
+    QStringList ran;
+    auto action = [&](const char *name) { return [&ran, name] { ran << QString::fromLatin1(name); }; };
+    db->onRollback(action("outside")); // no transaction: nothing to undo
+    {
+        db::Transaction outer(*db);
+        db::Transaction inner(*db);
+        db->onRollback(action("inner"));
+        inner.commit(); // now the outer transaction's
+        {
+            db::Transaction sibling(*db);
+        } // a later savepoint's rollback is not its
+        EXPECT_TRUE(ran.isEmpty());
+    } // the outer rolls back
+    EXPECT_EQ(ran, QStringList{"inner"});
+
+    ran.clear();
+    {
+        db::Transaction outer(*db);
+        {
+            db::Transaction inner(*db);
+            db->onRollback(action("savepoint"));
+        } // the savepoint alone rolls back
+        EXPECT_EQ(ran, QStringList{"savepoint"});
+        db->onRollback(action("kept"));
+        outer.commit();
+    }
+    EXPECT_EQ(ran, QStringList{"savepoint"});
+    db::Transaction again(*db);
+    again.commit(); // a committed action is forgotten, not run later
+    EXPECT_EQ(ran, QStringList{"savepoint"});
+
+    db->BeginTrans();
+    db->onRollback(action("closed"));
+    db->Close(); // closing undoes the open transaction
+    EXPECT_EQ(ran, (QStringList{"savepoint", "closed"}));
+}
+
 TEST_F(Recordsets, ClosedObjectsRaise)
 {
     auto rs = db->OpenRecordset("SELECT * FROM SPOOL");

@@ -1,6 +1,6 @@
 #pragma once
-// The text box of the declaration form. Its length limit is a typing rule only: a text set
-// from code is never cut (0 means no limit). "Locked" keeps the enabled look, refuses input
+// The program's text box. Its length limit is a typing rule only: a text set from code is
+// never cut (0 means no limit). "Locked" keeps the enabled look, refuses input
 // and still lets key presses reach the key handlers.
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "declaration/form/CajaTexto.h"
+#include "platform/ui/CajaTexto.h"
 
 #include <QKeyEvent>
 

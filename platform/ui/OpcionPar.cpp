@@ -1,4 +1,4 @@
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/OpcionPar.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
