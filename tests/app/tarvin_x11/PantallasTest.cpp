@@ -12,7 +12,7 @@
 #include "core/ui/MDIFrm.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
-#include "declaration/form/OpcionPar.h"
+#include "platform/ui/OpcionPar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "host/DemoDeclarations.h"
 #include "platform/ui/HostWindow.h"
@@ -26,6 +26,7 @@
 #include "tests/support/XWindows.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
@@ -117,11 +118,27 @@ protected:
         TestInstallation::TearDown();
     }
 
+    // Waits until the window shows inside the window manager's frame, in a place that stays.
+    static QRect enSuMarco(QWidget *ventana)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << ventana->objectName().toStdString();
+        QRect antes;
+        for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
+            QTest::qWait(100);
+            const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
+            const bool enmarcada = ahora.size() != ventana->size();
+            if (enmarcada && ahora == antes)
+                return ahora;
+            antes = ahora;
+        }
+        return antes;
+    }
+
     // Waits until the window shows with its frame, photographs the screen and checks the window.
     void foto(QWidget *ventana, const QString &nombre, Botones botones, const QStringList &recortes = {})
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana)) << nombre.toStdString();
-        QTest::qWait(250); // the window manager's frame and the last paint
+        enSuMarco(ventana);
+        QTest::qWait(150); // the last paint
         const QImage pantalla = xwin::grabScreen(qgetenv("DISPLAY"));
         ASSERT_FALSE(pantalla.isNull());
         EXPECT_TRUE(pantalla.save(QDir(PANTALLAS_DIR).filePath(nombre + QStringLiteral(".png"))));
@@ -138,10 +155,10 @@ protected:
 
     // A dialog centred in the main window (the declaration form 240 twips higher), frames as the
     // window manager draws them.
-    void centrado(const QWidget *d, int elevacion = 0)
+    void centrado(QWidget *d, int elevacion = 0)
     {
-        const QRect p = xwin::frameRect(qgetenv("DISPLAY"), core::MDIFrm::instance()->winId());
-        const QRect f = xwin::frameRect(qgetenv("DISPLAY"), d->winId());
+        const QRect p = enSuMarco(core::MDIFrm::instance());
+        const QRect f = enSuMarco(d);
         EXPECT_NEAR(f.center().x(), p.center().x(), 2) << d->objectName().toStdString();
         EXPECT_NEAR(f.center().y(), p.center().y() - ui::twipsToPixels(elevacion), 3) << d->objectName().toStdString();
     }
