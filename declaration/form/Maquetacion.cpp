@@ -1,7 +1,7 @@
 #include "declaration/form/Maquetacion.h"
 
 #include "core/data/ConceptosCasilla.h"
-#include "declaration/form/CajaTexto.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/ElidedLabel.h"
 
 #include <QGridLayout>

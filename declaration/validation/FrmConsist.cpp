@@ -23,12 +23,12 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
     core::PosicionaFormulario(this, 390, 1950, 4125, 8250);
 
     Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
-    Label1->setGeometry(ui::twipsRect(285, 120, 5010, 285));
+    ui::placeTwips(Label1, 285, 120, 5010, 285);
     // As wide as its text needs in this font: the heading shows whole.
     Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     TxtPreliminar = new QPlainTextEdit(this);
-    TxtPreliminar->setGeometry(ui::twipsRect(240, 480, 7800, 2580));
+    ui::placeTwips(TxtPreliminar, 240, 480, 7800, 2580);
     TxtPreliminar->setFrameShape(QFrame::NoFrame);
     TxtPreliminar->setReadOnly(true);
     TxtPreliminar->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -39,9 +39,9 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
     TxtPreliminar->setFont(courier);
 
     cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    cmdImprimir->setGeometry(ui::twipsRect(5410, 3615, 1305, 375));
+    ui::placeTwips(cmdImprimir, 5410, 3615, 1305, 375);
     CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CmdGrabar->setGeometry(ui::twipsRect(6740, 3615, 1305, 375));
+    ui::placeTwips(CmdGrabar, 6740, 3615, 1305, 375);
     cmdImprimir->setAutoDefault(false);
     CmdGrabar->setAutoDefault(false);
 

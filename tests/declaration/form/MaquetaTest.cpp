@@ -5,7 +5,7 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "core/data/ConceptosCasilla.h"
-#include "declaration/form/CajaTexto.h"
+#include "platform/ui/CajaTexto.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FormFont.h"
 
