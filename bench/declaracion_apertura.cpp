@@ -33,67 +33,6 @@ namespace {
 
 const QString kRuc = rica::kRuc;
 
-// Every box of the form's box list under the rich declaration's own rows.
-void declaracionCompleta(db::Database &base)
-{
-    base.Execute(QStringLiteral("DELETE * FROM DET WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
-    base.Execute(QStringLiteral("DELETE * FROM CAB WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
-    std::map<QString, QString> filas;
-    int i = 0;
-    for (qint16 n : declaracion::TablaListaCasillas())
-        filas[QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))] = QString::number(1000 + 37 * i++);
-    for (const auto &[casilla, valor] : rica::Filas())
-        filas[casilla] = valor;
-    rica::Graba(base, filas);
-}
-
-// The detail lists that the load copies into the working copy.
-int listasDeDetalle(db::Database &base)
-{
-    int filas = 0;
-    for (const auto &[tabla, cuantas] : {std::pair{"F971CASEF", 40}, {"F971REDUIT", 40}, {"F971GNDOMRRTA", 40},
-                                         {"F971VEHIC", 20}}) {
-        host::addDetailRows(base, QLatin1String(tabla), kRuc, cuantas);
-        filas += cuantas;
-    }
-    db::Transaction t(base);
-    auto acta = base.OpenRecordset(QStringLiteral("SELECT * FROM ACTA"), db::dbOpenDynaset);
-    for (int mes = 0; mes < 15; ++mes) {
-        acta->AddNew();
-        acta->setField(QStringLiteral("TIP_DOC_D"), 6);
-        acta->setField(QStringLiteral("DOC_ID_D"), kRuc);
-        acta->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-        acta->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-        acta->setField(QStringLiteral("PER_PAG"), QString::number(mes < 12 ? 200401 + mes : 200501 + mes - 12));
-        acta->setField(QStringLiteral("TIPO_ASIST"), QStringLiteral("4"));
-        acta->setField(QStringLiteral("SALUTI"), QString::number(1000 + mes));
-        acta->setField(QStringLiteral("PAGO_R"), QString::number(20 * mes));
-        acta->setField(QStringLiteral("FACTOR"), 1.0);
-        acta->setField(QStringLiteral("CNUMERO"), QStringLiteral("000000"));
-        acta->Update();
-        ++filas;
-    }
-    auto cuentas = base.OpenRecordset(QStringLiteral("SELECT CODIGO FROM F971BALCUEN"), db::dbOpenSnapshot);
-    auto balance = base.OpenRecordset(QStringLiteral("SELECT * FROM F971BALANCE"), db::dbOpenDynaset);
-    const char *const importes[] = {"summay_d", "summay_h", "saldos_d", "saldos_a", "trancan_d", "trancan_h", "cuebal_a",
-                                    "cuebal_p", "resnat_p", "resnat_g", "adiciones", "deducciones", "rei_d", "rei_h"};
-    for (int i = 0; !cuentas->EOF_(); cuentas->MoveNext(), ++i) {
-        balance->AddNew();
-        balance->setField(QStringLiteral("TIP_DOC_D"), 6);
-        balance->setField(QStringLiteral("DOC_ID_D"), kRuc);
-        balance->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-        balance->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-        balance->setField(QStringLiteral("CODIGO"), cuentas->field(0));
-        for (const char *columna : importes)
-            balance->setField(QLatin1String(columna), QString::number(100 + i));
-        balance->setField(QStringLiteral("CNUMERO"), QStringLiteral("000000"));
-        balance->Update();
-        ++filas;
-    }
-    t.commit();
-    return filas;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -104,8 +43,8 @@ int main(int argc, char **argv)
     QApplication::setFont(ui::formFont());
     QTemporaryDir carpeta;
     const auto inst = instalaParaBench(carpeta);
-    declaracionCompleta(*core::gdbDatos);
-    const int filasCopia = listasDeDetalle(*core::gdbDatos);
+    rica::GrabaCompleta(*core::gdbDatos);
+    const int filasCopia = rica::GrabaListasDetalle(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();
     int mensajes = 0;
     ui::setResponder([&](const ui::MessageRecord &) { ++mensajes; return int(ui::vbOK); });
