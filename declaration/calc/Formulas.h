@@ -17,6 +17,11 @@ class Formulas {
 public:
     explicit Formulas(Frm869 &frm) : m_frm(frm) {}
 
+    // The Load says whether the working copy holds this declaration's rows yet: until it has
+    // copied them, what is there is the previous opening's (or a killed session's), and box 128
+    // counts no monthly payments, as with an empty copy.
+    void setCopiaTrabajoPropia(bool propia) { m_copiaPropia = propia; }
+
     // ---- Tax, credits, debt and ITF ------------------------------------------------------------
     void Calcular106y107();
     void Calcular110y111();
@@ -85,6 +90,7 @@ private:
 
     Frm869 &m_frm;
     bool m_avisoIndice = false; // the price-index message, once per form
+    bool m_copiaPropia = true;
 };
 
 } // namespace declaracion

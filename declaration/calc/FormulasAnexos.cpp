@@ -161,7 +161,7 @@ void Formulas::Calcular128_131(qint16 Index)
         return;
     }
     qint64 total = 0;
-    for (int k = 1; k <= kMesesPagos; ++k) {
+    for (int k = 1; m_copiaPropia && k <= kMesesPagos; ++k) {
         const QString periodo = (k <= 12 ? core::gsPeriodo : QStringLiteral("2005")) + PeriodoMes(k).right(2);
         auto rs = consulta(QStringLiteral("SELECT * FROM TMPACTA") + QStringLiteral(" WHERE PER_PAG='")
                            + db::sqlEscape(periodo) + QStringLiteral("'") + QStringLiteral(" AND TIPO_ASIST='4'"));

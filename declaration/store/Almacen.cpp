@@ -83,6 +83,7 @@ void Almacen::carga()
         eventosPendientes();
         f.iTabActual = 0;
         f.bCargando = true;
+        motor.formulas().setCopiaTrabajoPropia(false);
 
         f.ListaCasillas = TablaListaCasillas();
 
@@ -136,6 +137,7 @@ void Almacen::carga()
         motor.relanzaFallo();
 
         CargaCopiaTrabajo(*core::gdbDatos, claveCarga(), f.bHistorico, f.sCorrel);
+        motor.formulas().setCopiaTrabajoPropia(true);
 
         f.EnlazaGrilla(f.dtaVehiculos, QStringLiteral("SELECT * FROM TMPF971VEHIC ")
                                            + QStringLiteral("WHERE TIP_DOC_D=6 and DOC_ID_D = '")
