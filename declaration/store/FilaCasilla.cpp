@@ -27,7 +27,10 @@ bool GrabaFilaCasilla(const QString &casilla, const db::Variant &valor, const QS
     const QString periodoRecortado = core::Trim(periodo);
     core::gsSQL = QStringLiteral("SELECT * FROM DET") + CondicionClave(rucRecortado, periodoRecortado)
                   + QStringLiteral(" AND CASILLA='") + db::sqlEscape(casilla) + QStringLiteral("'");
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
+    // The same query with its values bound: one text prepared once for every box of a save.
+    auto rs = core::gdbDatos->OpenRecordset(
+        QStringLiteral("SELECT * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? AND CASILLA=?"),
+        db::dbOpenDynaset, {rucRecortado, periodoRecortado, core::gsFormulario, casilla});
     if (rs->EOF_() && rs->BOF()) {
         rs->AddNew();
         rs->setField(QStringLiteral("Doc_id_d"), rucRecortado);

@@ -357,6 +357,11 @@ void Database::QuickCheck()
 
 void Database::Execute(const QString &sql, int options)
 {
+    Execute(sql, options, {});
+}
+
+void Database::Execute(const QString &sql, int options, const std::vector<Variant> &parameters)
+{
     const bool failOnError = options & dbFailOnError;
     const dialect::Translation tr = Engine::translate(*this, sql, !failOnError);
     m_recordsAffected = 0;
@@ -367,6 +372,8 @@ void Database::Execute(const QString &sql, int options)
     if (tr.kind == dialect::Select)
         throw JetError(err::CannotExecuteSelect);
     Statement st(*this, tr.sql, tr.kind);
+    std::vector<QByteArray> bound;
+    bindParameters(st.get(), parameters, bound);
     const int rc = st.stepCode();
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
         m_recordsAffected = sqlite3_changes(m_db);
@@ -381,6 +388,11 @@ void Database::Execute(const QString &sql, int options)
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sqlOrTable, int type)
+{
+    return OpenRecordset(sqlOrTable, type, {});
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sqlOrTable, int type, const std::vector<Variant> &parameters)
 {
     Engine::handle(*this);
     QString sql = sqlOrTable;
@@ -398,7 +410,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sqlOrTable, in
     if (tr.kind != dialect::Select)
         throw JetError(err::InvalidOperation);
     std::unique_ptr<Recordset> rs(new Recordset);
-    rs->open(*this, tr, type);
+    rs->open(*this, tr, type, parameters);
     return rs;
 }
 

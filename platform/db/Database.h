@@ -70,12 +70,17 @@ public:
     // statement that cannot run at all (syntax, unknown table or column) raises
     // in either case. DDL runs here too (Jet column types, ADD/DROP CONSTRAINT).
     void Execute(const QString &sql, int options = 0);
+    // The same with values bound to the statement's "?" marks, in order: the text stays the
+    // same for every value, so it is prepared once.
+    void Execute(const QString &sql, int options, const std::vector<Variant> &parameters);
     long RecordsAffected() const { return m_recordsAffected; }
 
     // A SELECT, or a table's name for the whole table. A dynaset on a
     // single-table SELECT is updatable; any other recordset is read-only.
     std::unique_ptr<Recordset> OpenRecordset(const QString &sqlOrTable,
                                              int type = dbOpenDynaset);
+    // A SELECT with values bound to its "?" marks, in order.
+    std::unique_ptr<Recordset> OpenRecordset(const QString &sql, int type, const std::vector<Variant> &parameters);
     TableDefs &tableDefs();
 
     void Close();

@@ -34,6 +34,9 @@ double serialFromDate(const QDateTime &value);
 // keep, when given, holds a text's bytes until the statement has run, so that
 // SQLite need not copy them.
 void bindValue(sqlite3_stmt *stmt, int index, const Variant &value, QByteArray *keep = nullptr);
+// Binds the values to the statement's marks in order; 3061 ("Too few parameters") when their
+// numbers differ. No values binds nothing. keep holds the texts until the statement has run.
+void bindParameters(sqlite3_stmt *stmt, const std::vector<Variant> &parameters, std::vector<QByteArray> &keep);
 // A column of the current row as a value of the field's type (Empty: as stored).
 Variant readValue(sqlite3_stmt *stmt, int column, DataType type);
 // "name" with its quotes doubled.

@@ -84,7 +84,7 @@ struct Recordset::Impl {
 Recordset::Recordset() : d(std::make_unique<Impl>()) {}
 Recordset::~Recordset() = default;
 
-void Recordset::open(Database &db, const dialect::Translation &query, int type)
+void Recordset::open(Database &db, const dialect::Translation &query, int type, const std::vector<Variant> &parameters)
 {
     d->db = Engine::shared(db);
     d->type = type;
@@ -97,6 +97,7 @@ void Recordset::open(Database &db, const dialect::Translation &query, int type)
     const int first = table ? 1 : 0; // the rowid
     Statement st(db, table ? query.sqlWithRowid : query.sql, dialect::Select);
     sqlite3_stmt *s = st.get();
+    bindParameters(s, parameters, d->bound);
     const int columns = sqlite3_column_count(s);
     std::vector<DataType> types;
     for (int c = first; c < columns; ++c) {

@@ -61,7 +61,7 @@ public:
 private:
     friend class Database;
     Recordset();
-    void open(Database &db, const dialect::Translation &query, int type);
+    void open(Database &db, const dialect::Translation &query, int type, const std::vector<Variant> &parameters);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace db {
 
 QString quoteIdent(const QString &name)
@@ -45,6 +47,17 @@ void bindValue(sqlite3_stmt *stmt, int index, const Variant &value, QByteArray *
         }
         break;
     }
+}
+
+void bindParameters(sqlite3_stmt *stmt, const std::vector<Variant> &parameters, std::vector<QByteArray> &keep)
+{
+    if (parameters.empty())
+        return; // the texts without marks, as before
+    if (sqlite3_bind_parameter_count(stmt) != int(parameters.size()))
+        throw JetError::make(err::TooFewParameters, {QString::number(sqlite3_bind_parameter_count(stmt))});
+    keep.resize(std::max(keep.size(), parameters.size()));
+    for (size_t i = 0; i < parameters.size(); ++i)
+        bindValue(stmt, int(i) + 1, parameters[i], &keep[i]);
 }
 
 Variant readValue(sqlite3_stmt *stmt, int column, DataType type)

@@ -295,3 +295,38 @@ TEST_F(Recordsets, ClosedObjectsRaise)
 }
 
 } // namespace
+
+TEST_F(Recordsets, ParametersBindToTheMarksOfOneText)
+{
+    // One text for every value, apostrophes and all, in a dynaset that writes back.
+    for (const char *archivo : {"00000002.PRN", "O'HARA.PRN"}) {
+        auto rs = db->OpenRecordset("SELECT * FROM SPOOL WHERE Archivo=? AND TIP_DOC_D=?", db::dbOpenDynaset,
+                                    {QString::fromLatin1(archivo), 6});
+        if (QLatin1String(archivo) == QLatin1String("O'HARA.PRN")) {
+            EXPECT_TRUE(rs->EOF_());
+            rs->AddNew();
+            rs->setField("CodRep", "RPJ015");
+            rs->setField("Archivo", QString::fromLatin1(archivo));
+            rs->Update();
+        } else {
+            ASSERT_FALSE(rs->EOF_());
+            EXPECT_EQ(rs->field("Secuencia").toString(), QString("000002"));
+            rs->Edit();
+            rs->setField("Usuario", "ANA");
+            rs->Update();
+        }
+    }
+    auto hecho = db->OpenRecordset("SELECT Usuario FROM SPOOL WHERE Archivo IN (?, ?) ORDER BY Archivo", db::dbOpenSnapshot,
+                                   {QString("00000002.PRN"), QString("O'HARA.PRN")});
+    EXPECT_EQ(hecho->field(0).toString(), QString("ANA"));
+    hecho->MoveNext();
+    EXPECT_TRUE(hecho->field(0).isNull());
+
+    db->Execute("DELETE * FROM SPOOL WHERE CodRep=? AND Usuario=?", db::dbFailOnError, {QString("RPJ015"), QString("JUAN")});
+    EXPECT_EQ(db->RecordsAffected(), 1);
+    // A value missing or one too many is the engine's "too few parameters".
+    EXPECT_EQ(errorOf([&] { db->OpenRecordset("SELECT * FROM SPOOL WHERE Archivo=?", db::dbOpenSnapshot, {1, 2}); }),
+              db::err::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { db->Execute("DELETE * FROM SPOOL WHERE Archivo=? AND CodRep=?", 0, {1}); }),
+              db::err::TooFewParameters);
+}
