@@ -21,6 +21,14 @@ public:
     // copied them, what is there is the previous opening's (or a killed session's), and box 128
     // counts no monthly payments, as with an empty copy.
     void setCopiaTrabajoPropia(bool propia) { m_copiaPropia = propia; }
+    // While the Load runs its cascades, the declaration's box rows are read once and served
+    // from memory until anything is written; outside it every query reads the file.
+    void setLecturaUnica(bool activa)
+    {
+        m_lecturaUnica = activa;
+        m_filas.clear();
+        m_claveFilas.clear();
+    }
 
     // ---- Tax, credits, debt and ITF ------------------------------------------------------------
     void Calcular106y107();
@@ -82,15 +90,21 @@ private:
     void bloquea113();
     // The query of the open declaration's box rows (its sent copy by correlative) in a range.
     QString sqlFilasCasilla(const QString &rango) const;
-    // The amounts of those rows into montos[1..cuantos] by box number less `primera` plus 1, a
-    // later row replacing its slot; `leido` marks the slots a row filled.
-    void leeFilasCasilla(const QString &rango, int primera, qint64 *montos, bool *leido, int cuantos);
+    // The box and value of those rows whose box number lies in desde..hasta, in stored order.
+    std::vector<std::pair<QString, QString>> filasCasilla(int desde, int hasta);
+    // The amounts of those rows into montos[1..] by box number less `desde` plus 1, a later row
+    // replacing its slot; `leido` marks the slots a row filled.
+    void leeFilasCasilla(int desde, int hasta, qint64 *montos, bool *leido);
     // The fixed-asset or depreciation movement rows of one box, one slot per asset class 1 to 9.
     qint64 totalMovimientos(const QString &tabla, const QString &sCasilla);
 
     Frm869 &m_frm;
     bool m_avisoIndice = false; // the price-index message, once per form
     bool m_copiaPropia = true;
+    bool m_lecturaUnica = false;
+    QString m_claveFilas;                               // the query the rows below answer
+    quint64 m_selloFilas = 0;                           // the database's write stamp when read
+    std::vector<std::pair<double, std::pair<QString, QString>>> m_filas; // box number, box, value
 };
 
 } // namespace declaracion

@@ -58,13 +58,42 @@ QString Formulas::sqlFilasCasilla(const QString &rango) const
     return sql + rango;
 }
 
-void Formulas::leeFilasCasilla(const QString &rango, int primera, qint64 *montos, bool *leido, int cuantos)
+std::vector<std::pair<QString, QString>> Formulas::filasCasilla(int desde, int hasta)
 {
-    for (auto rs = consulta(sqlFilasCasilla(rango)); !rs->eof(); rs->MoveNext()) {
-        const int slot = int(vb::Val(rs->field(QStringLiteral("Casilla")).toString())) - primera + 1;
-        if (slot < 1 || slot > cuantos)
+    const QString rango = desde == hasta ? QStringLiteral(" AND VAL(CASILLA) = %1").arg(desde)
+                                         : QStringLiteral(" AND VAL(CASILLA) >= %1 AND VAL(CASILLA) <= %2").arg(desde).arg(hasta);
+    std::vector<std::pair<QString, QString>> filas;
+    if (!m_lecturaUnica) {
+        for (auto rs = consulta(sqlFilasCasilla(rango)); !rs->eof(); rs->MoveNext())
+            filas.emplace_back(rs->field(QStringLiteral("Casilla")).toString(), rs->field(QStringLiteral("i_valor")).toString());
+        return filas;
+    }
+    // The range holds no index, so the whole declaration comes in the same order.
+    const QString todas = sqlFilasCasilla(QString());
+    if (todas != m_claveFilas || core::gdbDatos->writeStamp() != m_selloFilas) {
+        m_filas.clear();
+        for (auto rs = consulta(todas); !rs->eof(); rs->MoveNext()) {
+            const db::Variant casilla = rs->field(QStringLiteral("Casilla"));
+            if (!casilla.isNull()) // VAL(Null) passes no comparison
+                m_filas.push_back({vb::Val(casilla.toString()), {casilla.toString(), rs->field(QStringLiteral("i_valor")).toString()}});
+        }
+        m_claveFilas = todas;
+        m_selloFilas = core::gdbDatos->writeStamp();
+    }
+    core::gsSQL = sqlFilasCasilla(rango);
+    for (const auto &[numero, fila] : m_filas)
+        if (numero >= desde && numero <= hasta)
+            filas.push_back(fila);
+    return filas;
+}
+
+void Formulas::leeFilasCasilla(int desde, int hasta, qint64 *montos, bool *leido)
+{
+    for (const auto &[casilla, valor] : filasCasilla(desde, hasta)) {
+        const int slot = int(vb::Val(casilla)) - desde + 1;
+        if (slot < 1 || slot > hasta - desde + 1)
             continue;
-        montos[slot] = importeFila(*rs, QStringLiteral("i_valor"));
+        montos[slot] = De(valor);
         leido[slot] = true;
     }
 }
@@ -74,10 +103,10 @@ void Formulas::Calcular103105(const QString &sCasilla)
     qint64 montos[27] = {};
     bool leido[27] = {};
     if (sCasilla == QLatin1String("103")) {
-        leeFilasCasilla(QStringLiteral(" AND VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 545"), 520, montos, leido, 26);
+        leeFilasCasilla(520, 545, montos, leido);
         escribe(103, Plano(suma(montos, 1, 26)));
     } else if (sCasilla == QLatin1String("105")) {
-        leeFilasCasilla(QStringLiteral(" AND VAL(CASILLA) >= 546 AND VAL(CASILLA) <= 552"), 546, montos, leido, 7);
+        leeFilasCasilla(546, 552, montos, leido);
         escribe(105, Deduccion(suma(montos, 1, 7)));
     }
 }
@@ -92,14 +121,14 @@ void Formulas::Calcular108(const QString &sCasilla)
 
     qint64 montos[9] = {};
     bool leido[9] = {};
-    leeFilasCasilla(QStringLiteral(" AND VAL(CASILLA) >= 881 AND VAL(CASILLA) <= 888"), 881, montos, leido, 8);
+    leeFilasCasilla(881, 888, montos, leido);
     // Without its row the 2003 balance is cleared: a row the assistant removed must leave no
     // stale balance, or the carry-forward frame would stay hidden.
     f.TxtCasilla884->setText(leido[4] ? digitos(montos[4]) : QString());
 
     QString sistema;
-    for (auto rs = consulta(sqlFilasCasilla(QStringLiteral(" AND VAL(CASILLA) = 879"))); !rs->eof(); rs->MoveNext())
-        sistema = core::Trim(rs->field(QStringLiteral("i_valor")).toString());
+    for (const auto &fila : filasCasilla(879, 879))
+        sistema = core::Trim(fila.second);
 
     // The compensations are what box 108 carries, under either system.
     escribe(108, Deduccion(suma(montos, 5, 8)));

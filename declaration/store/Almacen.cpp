@@ -63,10 +63,27 @@ bool Almacen::Form_Load()
     }
 }
 
+namespace {
+
+// The Load's cascades read the declaration's box rows once, until something is written.
+class LecturaUnica {
+public:
+    explicit LecturaUnica(Formulas &formulas) : m_formulas(formulas) { m_formulas.setLecturaUnica(true); }
+    ~LecturaUnica() { m_formulas.setLecturaUnica(false); }
+    LecturaUnica(const LecturaUnica &) = delete;
+    LecturaUnica &operator=(const LecturaUnica &) = delete;
+
+private:
+    Formulas &m_formulas;
+};
+
+} // namespace
+
 void Almacen::carga()
 {
     Frm869 &f = m_frm;
     Motor &motor = f.motor();
+    const LecturaUnica lectura(motor.formulas());
     {
         // One guard for the whole load: the pointer comes back however it ends.
         const ui::Hourglass ocupado;

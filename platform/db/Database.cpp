@@ -345,6 +345,13 @@ void Database::Close()
     runRollbackActions(0); // closing rolls back what was open
 }
 
+quint64 Database::writeStamp()
+{
+    Statement st(*this, QStringLiteral("PRAGMA data_version")); // other connections' commits
+    const quint64 others = st.step() ? quint64(sqlite3_column_int64(st.get(), 0)) : 0;
+    return (others << 40) ^ quint64(sqlite3_total_changes64(m_db));
+}
+
 void Database::QuickCheck()
 {
     Statement st(*this, QStringLiteral("PRAGMA quick_check"));

@@ -74,6 +74,9 @@ public:
     // same for every value, so it is prepared once.
     void Execute(const QString &sql, int options, const std::vector<Variant> &parameters);
     long RecordsAffected() const { return m_recordsAffected; }
+    // Changes whenever this connection writes a row or another program commits: what was read
+    // while it stays the same may be served again.
+    quint64 writeStamp();
 
     // A SELECT, or a table's name for the whole table. A dynaset on a
     // single-table SELECT is updatable; any other recordset is read-only.

@@ -2,7 +2,9 @@
 
 #include "tests/declaration/FormFixture.h"
 
+#include "declaration/calc/Motor.h"
 #include "declaration/form/ComboBloqueable.h"
+#include "platform/db/Database.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/OpcionPar.h"
 
@@ -310,5 +312,28 @@ TEST_F(Recalculo, FalloEnUnaFilaSeMuestraYElFormularioSigue)
         EXPECT_TRUE(mensajes.empty());
         ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE PARAM_X RENAME TO PARAM", nullptr, nullptr, nullptr),
                   SQLITE_OK);
+    });
+}
+
+// The Load's cascades read the box rows once; a row written since, by this program or another,
+// is read again.
+TEST_F(Recalculo, FilasLeidasUnaVezHastaQueAlgoSeEscribe)
+{
+    grabaCasilla(kRuc, QStringLiteral("520"), QStringLiteral("100"));
+    conDeclaracion([&](Frm869 &f) {
+        declaracion::Formulas &formulas = f.motor().formulas();
+        formulas.setLecturaUnica(true);
+        formulas.Calcular103105(QStringLiteral("103"));
+        EXPECT_EQ(f.boxText(103), QStringLiteral("100"));
+
+        grabaCasilla(kRuc, QStringLiteral("521"), QStringLiteral("20"));
+        formulas.Calcular103105(QStringLiteral("103"));
+        EXPECT_EQ(f.boxText(103), QStringLiteral("120"));
+
+        auto otro = db::Database::open(databasePath());
+        otro->Execute(QStringLiteral("UPDATE DET SET I_VALOR='3' WHERE CASILLA='521'"), db::dbFailOnError);
+        formulas.Calcular103105(QStringLiteral("103"));
+        EXPECT_EQ(f.boxText(103), QStringLiteral("103"));
+        formulas.setLecturaUnica(false);
     });
 }
