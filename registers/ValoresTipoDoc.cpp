@@ -59,14 +59,33 @@ std::vector<ValorLista> TiposDocRetencion()
     return tipos;
 }
 
+std::vector<ValorLista> TiposDocCasilla()
+{
+    core::gsSQL = QStringLiteral("Select funcion,argumento From param Where numero='044' Order by val(argumento)");
+    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+    std::vector<ValorLista> tipos;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const QString funcion = rs->field(QStringLiteral("funcion")).toString();
+        if (vb::Mid(funcion, 88, 1) == QLatin1String("1"))
+            tipos.push_back({int(vb::Val(rs->field(QStringLiteral("argumento")).toString())), vb::Mid(funcion, 32, 10)});
+    }
+    rs->Close();
+    return tipos;
+}
+
 void CargaValoresTipoDoc(ui::QueryGrid &grid)
+{
+    CargaValoresTipoDoc(grid, TiposDocRetencion());
+}
+
+void CargaValoresTipoDoc(ui::QueryGrid &grid, const std::vector<ValorLista> &tipos)
 {
     auto *lista = dynamic_cast<ListaValores *>(grid.itemDelegate());
     if (!lista) {
         lista = new ListaValores(&grid);
         grid.setItemDelegate(lista);
     }
-    for (const ValorLista &v : TiposDocRetencion())
+    for (const ValorLista &v : tipos)
         lista->agrega(v);
 }
 

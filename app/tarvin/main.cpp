@@ -2,6 +2,7 @@
 
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "registers/RegistroRegistros.h"
 #include "reports/ui/RegistroReportes.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
+    registros::RegistraFormulariosRegistros();
     reportes::RegistraFormulariosReportes();
     if (!core::Main())
         return 1;

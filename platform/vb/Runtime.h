@@ -48,6 +48,15 @@ double CDbl(const QString &text);
 qint16 CInt(double value);
 qint32 CLng(double value);
 quint8 CByte(double value);
+// Currency: a signed 64-bit count of ten-thousandths. CCur reduces the number to 15
+// significant digits, rounds halves to even at the fourth decimal and raises
+// RuntimeError(6) outside the type's range.
+struct Currency {
+    qint64 diezmilesimos = 0;
+    double toDouble() const { return double(diezmilesimos) / 10000.0; }
+    bool operator==(const Currency &) const = default;
+};
+Currency CCur(double value);
 // Round half away from zero to n decimals, after the 15-digit reduction.
 double RoundHalfAway(double value, int decimals = 0);
 

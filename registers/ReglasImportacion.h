@@ -1,0 +1,62 @@
+#pragma once
+// What tells one detail import from the other: its file, how many fields a line holds, its
+// report, its lookups, the record check and the store. ImportacionDetalle runs either.
+// Fields arrive trimmed of blanks; the checks, lookups and the store all use them so (a
+// number or a kind with blanks around would otherwise overflow its column or make a key that
+// no dialog finds). Every value put into SQL is quoted or read as a number first.
+
+#include "registers/ReporteImportacion.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace db { class Recordset; }
+
+namespace registros {
+
+class ReglasImportacion {
+public:
+    // The outcome of the record check: valid or not, whether its key is new, and a finding
+    // line for every broken rule (and for an existing key being updated), in order.
+    struct Veredicto {
+        bool valido = true;
+        bool nueva = false;
+        QStringList hallazgos;
+        void falla(const QString &mensaje)
+        {
+            valido = false;
+            hallazgos << mensaje;
+        }
+    };
+
+    explicit ReglasImportacion(const QString &ruc) : m_ruc(ruc) {}
+    virtual ~ReglasImportacion() = default;
+
+    const QString &ruc() const { return m_ruc; }
+    virtual QString archivo() const = 0;     // the file's name in the chosen folder
+    virtual int campos() const = 0;          // the fields read from a line
+    virtual bool separadoresExactos() const = 0; // exactly campos() "|", or at least
+    virtual FormatoReporte formato() const = 0;
+
+    // The lookups of the dialog's load (the rate, the UIT).
+    virtual void Prepara() = 0;
+    // Every rule in order on the trimmed fields; for a valid record, whether its key is new.
+    virtual void ValidaLinea(const QStringList &f, Veredicto &v) = 0;
+    // Adds the valid record, or writes it over the row of its key.
+    virtual void InsertaRegistro(const QStringList &f) = 0;
+
+protected:
+    // The type's value: a blank field counts as 0.
+    static double valorTipo(const QString &campo);
+    // The rules of the number and of the name kind (fields 2 to 7) for a type.
+    static void validaDocumento(const QStringList &f, double tipo, Veredicto &v);
+    // tipo_des and the person's names or the business name of fields 3 to 7, upper case.
+    static void escribeNombre(db::Recordset &rs, const QStringList &f, double tipo);
+    // " WHERE TIP_DOC_D=6 … AND FORMULARIO='…'": the declaration's rows.
+    QString filtroDeclaracion() const;
+
+private:
+    QString m_ruc;
+};
+
+} // namespace registros
