@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -71,6 +73,18 @@ protected:
                                                                                   : QStringLiteral("nothing"))
                                                  << ", expected " << qPrintable(foco->objectName());
         return ::testing::AssertionSuccess();
+    }
+
+    // Types the text key by key, as a keyboard would send it (letters outside ASCII too).
+    static void escribe(QWidget *w, const QString &texto)
+    {
+        for (const QChar c : texto) {
+            const int tecla = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : Qt::Key_unknown;
+            QKeyEvent down(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &down);
+            QKeyEvent up(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &up);
+        }
     }
 
     static QString rucValido(const QString &diez) { return Utilitarios().AgregaDigitoControl(diez); }
