@@ -1,7 +1,7 @@
 #include "host/Launcher.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "host/Summary.h"
+
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -27,13 +27,10 @@ QString noDisplayMessage(const QStringList &arguments)
 
 QString tarvinPath()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarvin"));
-    if (QFileInfo(beside).isExecutable())
-        return beside;
 #ifdef TARVIN_BUILD_PATH
-    return QStringLiteral(TARVIN_BUILD_PATH);
+    return programPath(QStringLiteral("tarvin"), QStringLiteral(TARVIN_BUILD_PATH));
 #else
-    return beside;
+    return programPath(QStringLiteral("tarvin"), QString());
 #endif
 }
 

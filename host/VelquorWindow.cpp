@@ -1,6 +1,7 @@
 #include "host/VelquorWindow.h"
 
 #include "host/Envio.h"
+#include "host/Summary.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -19,7 +20,7 @@ namespace host {
 
 VelquorWindow::VelquorWindow(const QString &folder, const QString &settingsPath, const QString &databasePath,
                              QWidget *parent)
-    : QWidget(parent), m_databasePath(databasePath), m_declarations(new QComboBox), m_send(new QPushButton),
+    : QWidget(parent), m_folder(folder), m_databasePath(databasePath), m_declarations(new QComboBox), m_send(new QPushButton),
       m_result(new QLabel)
 {
     // The programs look for a visible top-level window of exactly this title.
@@ -87,8 +88,15 @@ void VelquorWindow::sendChosen()
         auto database = db::Database::open(m_databasePath);
         const Envio envio = EnviaDeclaracion(*database, key[0], key[1], key[2]);
         database->Close();
-        m_result->setText(QStringLiteral("Sent %1 as sending %2.\nControl number: %3\nOrder number: %4-%5")
-                              .arg(key[0], envio.correl, envio.control, envio.orden, envio.ordenDigito));
+        QString text = QStringLiteral("Sent %1 as sending %2.\nControl number: %3\nOrder number: %4-%5")
+                           .arg(key[0], envio.correl, envio.control, envio.orden, envio.ordenDigito);
+        // After the commit, as the host does: the sending summary.
+        const SummaryRun summary = runSummary(quenorPath(), m_folder, summaryArgument(key[0], key[2], envio.control));
+        if (summary.exitCode == 0)
+            text += QStringLiteral("\nSending summary: %1").arg(QDir::toNativeSeparators(summary.textFile));
+        else
+            text += QStringLiteral("\nThe sending summary failed (status %1): %2").arg(summary.exitCode).arg(summary.errors);
+        m_result->setText(text);
     } catch (const std::exception &e) {
         m_result->setText(QStringLiteral("The declaration was not sent: %1").arg(QString::fromUtf8(e.what())));
     }

@@ -20,7 +20,8 @@ public:
 
     // Refills the list of stored declarations that can be sent.
     void refresh();
-    // Sends the chosen declaration; shows the control and order numbers, or the failure.
+    // Sends the chosen declaration and runs quenor for it; shows the control and
+    // order numbers and the summary's text file, or the failure.
     void sendChosen();
 
     QComboBox *declarations() const { return m_declarations; }
@@ -29,6 +30,7 @@ public:
     QString lastResult() const;
 
 private:
+    QString m_folder;
     QString m_databasePath;
     QComboBox *m_declarations;
     QPushButton *m_send;

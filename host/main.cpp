@@ -2,12 +2,14 @@
 //   velquor --demo <folder>               prepares the demo installation in the folder when it is
 //                                         missing, shows the host window "Velquor" and starts tarvin
 //                                         beside it; tarvin's end ends the host.
-//   velquor --demo <folder> --send <RUC>  the host's sending step for that declaration, no window.
+//   velquor --demo <folder> --send <RUC>  the host's sending step for that declaration, no window;
+//                                         then quenor writes its sending summary.
 
 #include "host/DemoDeclarations.h"
 #include "host/DemoInstallation.h"
 #include "host/Envio.h"
 #include "host/Launcher.h"
+#include "host/Summary.h"
 #include "host/VelquorWindow.h"
 #include "platform/db/Database.h"
 #include "platform/ui/HostWindow.h"
@@ -55,6 +57,15 @@ int send(const QString &folder, const QString &ruc)
         std::printf("Sent %s as sending %s. Control number: %s. Order number: %s-%s\n", qPrintable(ruc),
                     qPrintable(envio.correl), qPrintable(envio.control), qPrintable(envio.orden),
                     qPrintable(envio.ordenDigito));
+        // After the commit, as the host does: the sending summary.
+        const host::SummaryRun summary = host::runSummary(
+            host::quenorPath(), inst.folder, host::summaryArgument(ruc, QStringLiteral("0971"), envio.control));
+        if (summary.exitCode != 0) {
+            std::fprintf(stderr, "Velquor: the sending summary failed (status %d)\n%s\n", summary.exitCode,
+                         qPrintable(summary.errors));
+            return 1;
+        }
+        std::printf("Sending summary: %s\n", qPrintable(QDir::toNativeSeparators(summary.textFile)));
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Velquor: %s\n", e.what());

@@ -1,5 +1,6 @@
 // tarvin: the declaration program.
 
+#include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "registers/RegistroRegistros.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
+    asistentes::RegistraAsistentes();
     registros::RegistraFormulariosRegistros();
     reportes::RegistraFormulariosReportes();
     if (!core::Main())

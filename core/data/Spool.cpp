@@ -1,5 +1,6 @@
 #include "core/data/Spool.h"
 
+#include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -26,9 +27,7 @@ qint32 maximo(const QString &sql, const QString &campo)
     return vb::CLng(vb::Val(texto));
 }
 
-} // namespace
-
-QString RegistraSpool(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc)
+QString registra(const QString &codigo, const db::Variant &tipoDoc, const QString &numeroDoc)
 {
     db::Transaction transaccion(*gdbDatos, true);
     const qint32 secuencia = maximo(QStringLiteral("SELECT max(Secuencia) as SecTipo FROM SPOOL Where CodRep = '")
@@ -45,12 +44,24 @@ QString RegistraSpool(const QString &codigo, qint16 tipoDoc, const QString &nume
     rs->setField(QStringLiteral("Archivo"), nombre);
     rs->setField(QStringLiteral("Fecha"), vb::Now());
     rs->setField(QStringLiteral("Usuario"), gsUsuario);
-    rs->setField(QStringLiteral("TIP_DOC_D"), int(tipoDoc));
+    rs->setField(QStringLiteral("TIP_DOC_D"), tipoDoc);
     rs->setField(QStringLiteral("Doc_id_d"), numeroDoc);
     rs->Update();
     rs->Close();
     transaccion.commit();
     return nombre;
+}
+
+} // namespace
+
+QString RegistraSpool(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc)
+{
+    return registra(codigo, int(tipoDoc), numeroDoc);
+}
+
+QString RegistraSpool(const QString &codigo, const QString &tipoDoc, const QString &numeroDoc)
+{
+    return registra(codigo, Trim(tipoDoc).isEmpty() ? db::Variant() : db::Variant(tipoDoc), numeroDoc);
 }
 
 } // namespace core

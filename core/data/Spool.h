@@ -11,5 +11,9 @@ namespace core {
 // write transaction, so programs registering at the same time get different
 // names; a failure leaves no row and reaches the caller.
 QString RegistraSpool(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc);
+// The same with the document type as a text, as quenor takes it from its
+// command line: the column converts it ("06" gives 6, an empty or blank text
+// Null); a text it refuses (not a number, out of range) raises, leaving no row.
+QString RegistraSpool(const QString &codigo, const QString &tipoDoc, const QString &numeroDoc);
 
 } // namespace core

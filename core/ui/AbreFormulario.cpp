@@ -228,6 +228,15 @@ QVariant AbreFormulario(const QString &sRuc, qint16 iAccion, const QString &nomb
     return {};
 }
 
+bool MuestraFormulario(const QString &clase)
+{
+    Dialogo d = crea(clase);
+    if (!d)
+        return false;
+    ui::showModal(d.get());
+    return true;
+}
+
 bool AbreDeclaracion(qint16 iAccion, const ParametrosFormulario &parametros)
 {
     Dialogo d = crea(QStringLiteral("Frm869"));

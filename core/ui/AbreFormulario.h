@@ -91,6 +91,11 @@ QVariant AbreFormulario(const QString &sRuc, qint16 iAccion, const QString &nomb
                         const QString &sCasilla483, bool bHistorico, const QString &sCorrel,
                         const ParametrosFormulario &parametros = {});
 
+// Creates the registered dialog of a class that takes no members (the payment import
+// "FrmImportar"), shows it modally and releases it. False, showing nothing, when the class is
+// not registered.
+bool MuestraFormulario(const QString &clase);
+
 // Opens the declaration form Frm869: sets iAccion (qint16); when iAccion is 1
 // also sRuc (item 0), sRazon (item 1) and bHistorico (item 2, bool), and when
 // the form's bHistorico, read back, is true, sCorrel (item 3) and sNumControl

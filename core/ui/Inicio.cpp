@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
-#include "platform/ui/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "platform/util/Utilitarios.h"
 
 #include <QCoreApplication>

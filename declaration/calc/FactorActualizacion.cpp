@@ -87,4 +87,37 @@ bool AplicaActualizacion(const QString &casilla481, const QString &casilla483)
     return importe::De(casilla481) > 0 || importe::De(casilla483) != 0;
 }
 
+QString PeriodoMes(int k)
+{
+    return k <= 12 ? QStringLiteral("2004%1").arg(k, 2, 10, QLatin1Char('0'))
+                   : QStringLiteral("2005%1").arg(k - 12, 2, 10, QLatin1Char('0'));
+}
+
+QString Factores::sinIndice() const
+{
+    for (const Factor &f : mes)
+        if (!f.usable())
+            return f.sinIndice;
+    return QString();
+}
+
+Factores FactoresActualizacion(bool aplica)
+{
+    Factores f;
+    for (int k = 1; k <= kMesesPagos; ++k)
+        f.mes[k - 1] = FactorActualizacion(PeriodoMes(k), aplica);
+    return f;
+}
+
+double FactorGuardado(const Factor &factor)
+{
+    return double(factor.milesimas) / 1000.0;
+}
+
+QString MensajeSinIndice(const QString &periodo)
+{
+    return QStringLiteral("No se puede actualizar la casilla 128: el índice de precios del periodo ") + periodo
+           + QStringLiteral(" no existe o es cero.");
+}
+
 } // namespace declaracion

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 namespace declaracion {
 
@@ -24,5 +25,25 @@ Factor FactorActualizacion(const QString &periodo, bool aplica);
 // The adjustment applies when box 481 (positive result of exposure to inflation) shows an amount
 // above 0 or box 483 (negative result) any amount but 0.
 bool AplicaActualizacion(const QString &casilla481, const QString &casilla483);
+
+// The fifteen months whose payments take a factor: k = 1 to 12 are 2004-01 to 2004-12, k = 13
+// to 15 are 2005-01 to 2005-03.
+inline constexpr int kMesesPagos = 15;
+QString PeriodoMes(int k);
+
+struct Factores {
+    std::array<Factor, kMesesPagos> mes; // month k at mes[k - 1]
+    // The first month without a usable factor; "" when every month has one.
+    QString sinIndice() const;
+    bool usables() const { return sinIndice().isEmpty(); }
+};
+// The factors of the fifteen months, as box 128, its assistant and the form's check take them.
+Factores FactoresActualizacion(bool aplica);
+
+// The factor as the monthly rows store it.
+double FactorGuardado(const Factor &factor);
+
+// Box 128 cannot be computed while adjusting: the index of `periodo` (yyyymm) is missing or 0.
+QString MensajeSinIndice(const QString &periodo);
 
 } // namespace declaracion

@@ -55,6 +55,9 @@ public:
     void Calcular317417(const QString &sCasilla);  // "317" or "417"
     void Calcular328428(const QString &sCasilla);  // "328" or "428"
     void Calcular128_131(qint16 Index);            // 128
+    // Box 128's message of a missing or zero price index, once per form: the formula and the
+    // box-128 assistant share it.
+    void AvisaSinIndice(const QString &periodo, const QString &titulo);
 
 private:
     QString texto(int n) const;

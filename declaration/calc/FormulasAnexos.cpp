@@ -153,22 +153,16 @@ void Formulas::Calcular328428(const QString &sCasilla)
 void Formulas::Calcular128_131(qint16 Index)
 {
     Frm869 &f = m_frm;
-    const bool aplica = AplicaActualizacion(f.boxText(481), f.boxText(483));
+    const Factores factores = FactoresActualizacion(AplicaActualizacion(f.boxText(481), f.boxText(483)));
+    if (const QString sinIndice = factores.sinIndice(); !sinIndice.isEmpty()) {
+        // A wrong total would pass for a right one: box 128 stays as it was.
+        if (!f.bCargando)
+            AvisaSinIndice(sinIndice, Frm869::caption());
+        return;
+    }
     qint64 total = 0;
-    for (int k = 1; k <= 15; ++k) {
-        const QString mes = QString::asprintf("%02d", k <= 12 ? k : k - 12);
-        const Factor factor = FactorActualizacion((k <= 12 ? QStringLiteral("2004") : QStringLiteral("2005")) + mes, aplica);
-        if (!factor.usable()) {
-            // A wrong total would pass for a right one: box 128 stays as it was.
-            if (!f.bCargando && !m_avisoIndice) {
-                m_avisoIndice = true;
-                ui::MsgBox(QStringLiteral("No se puede actualizar la casilla 128: el índice de precios del periodo ")
-                               + factor.sinIndice + QStringLiteral(" no existe o es cero."),
-                           ui::vbExclamation, Frm869::caption());
-            }
-            return;
-        }
-        const QString periodo = (k <= 12 ? core::gsPeriodo : QStringLiteral("2005")) + mes;
+    for (int k = 1; k <= kMesesPagos; ++k) {
+        const QString periodo = (k <= 12 ? core::gsPeriodo : QStringLiteral("2005")) + PeriodoMes(k).right(2);
         auto rs = consulta(QStringLiteral("SELECT * FROM TMPACTA") + QStringLiteral(" WHERE PER_PAG='")
                            + db::sqlEscape(periodo) + QStringLiteral("'") + QStringLiteral(" AND TIPO_ASIST='4'"));
         if (rs->eof())
@@ -176,11 +170,19 @@ void Formulas::Calcular128_131(qint16 Index)
         qint64 pagos = 0;
         for (const char *campo : {"saluti", "compen", "otrcre", "pago_r"})
             pagos += importeFila(*rs, QLatin1String(campo));
-        total += core::MontoActualizado(pagos, factor.milesimas);
+        total += core::MontoActualizado(pagos, factores.mes[k - 1].milesimas);
     }
     if (total < 0)
         total = 0;
     escribe(Index, Deduccion(total));
+}
+
+void Formulas::AvisaSinIndice(const QString &periodo, const QString &titulo)
+{
+    if (m_avisoIndice)
+        return;
+    m_avisoIndice = true;
+    ui::MsgBox(MensajeSinIndice(periodo), ui::vbExclamation, titulo);
 }
 
 } // namespace declaracion

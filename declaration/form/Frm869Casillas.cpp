@@ -4,9 +4,11 @@
 #include "declaration/form/Frm869.h"
 
 #include "core/data/DatosCompartidos.h"
+#include "declaration/calc/FactorActualizacion.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Teclas.h"
 #include "declaration/store/ListaCasillas.h"
+#include "declaration/store/MuestraFallo.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/KeyFilter.h"
@@ -75,6 +77,18 @@ const Asistente *asistenteDe(int n)
         if (a.casilla == n)
             return &a;
     return nullptr;
+}
+
+// Box 128's assistant gives no total while a month lacks its price index (it gives 0): the box
+// keeps its text rather than store a 0 that the formula would leave.
+bool totalActualizable(const QString &casilla481, const QString &casilla483)
+{
+    try {
+        return declaracion::FactoresActualizacion(declaracion::AplicaActualizacion(casilla481, casilla483)).usables();
+    } catch (...) {
+        declaracion::MuestraFallo(std::current_exception());
+        return false;
+    }
 }
 
 } // namespace
@@ -297,8 +311,11 @@ void Frm869::lanzaAsistente(int Index)
     const QVariant resultado = abreFormulario(QString::fromLatin1(a->nombre), entrada481, entrada483, parametros);
     if (!resultado.isValid())
         return; // nothing opened: the box stays as it was
-    const QString texto = resultado.typeId() == QMetaType::Double ? vb::CStr(resultado.toDouble()) : resultado.toString();
-    setBoxText(Index, texto);
+    if (Index != 128 || totalActualizable(entrada481, entrada483)) {
+        const QString texto =
+            resultado.typeId() == QMetaType::Double ? vb::CStr(resultado.toDouble()) : resultado.toString();
+        setBoxText(Index, texto);
+    }
     QCoreApplication::processEvents();
     focusBox(Index);
     QCoreApplication::processEvents();

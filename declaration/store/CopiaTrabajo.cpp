@@ -182,17 +182,10 @@ void cargaBalance(db::Database &db, const Clave &c)
 
 // ---- Commit -------------------------------------------------------------------------------------
 
-// The fifteen months whose payments take a factor: 2004-01 to 2005-03.
-QString periodoMes(int k)
-{
-    return k <= 12 ? QStringLiteral("2004%1").arg(k, 2, 10, QLatin1Char('0'))
-                   : QStringLiteral("2005%1").arg(k - 12, 2, 10, QLatin1Char('0'));
-}
-
 void factores(db::Database &db, bool ajusta)
 {
-    for (int k = 1; k <= 15; ++k) {
-        const QString periodo = periodoMes(k);
+    for (int k = 1; k <= kMesesPagos; ++k) {
+        const QString periodo = PeriodoMes(k);
         const Factor factor = FactorActualizacion(periodo, ajusta);
         // Without a usable index there is no factor to give: the rows keep theirs.
         if (!factor.usable())
@@ -204,7 +197,7 @@ void factores(db::Database &db, bool ajusta)
                                   db::dbOpenDynaset);
         for (; !mes.EOF_(); mes.MoveNext()) {
             mes.Edit();
-            mes.setField(QStringLiteral("factor"), double(factor.milesimas) / 1000.0);
+            mes.setField(QStringLiteral("factor"), FactorGuardado(factor));
             mes.Update();
         }
         mes.Close();

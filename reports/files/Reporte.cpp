@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 #include <cstdio>
+#include <variant>
 
 namespace reportes {
 
@@ -28,12 +31,23 @@ namespace {
 
 struct Reporte::Impl {
     QString codigo;
-    qint16 tipoDoc = 0;
+    std::variant<qint16, QString> tipoDoc;
     QString numeroDoc;
     std::unique_ptr<QTemporaryFile> temporal;
 };
 
-Reporte::Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc) : d(new Impl)
+Reporte::Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc)
+    : Reporte(codigo, std::variant<qint16, QString>(tipoDoc), numeroDoc)
+{
+}
+
+Reporte::Reporte(const QString &codigo, const QString &tipoDoc, const QString &numeroDoc)
+    : Reporte(codigo, std::variant<qint16, QString>(tipoDoc), numeroDoc)
+{
+}
+
+Reporte::Reporte(const QString &codigo, const std::variant<qint16, QString> &tipoDoc, const QString &numeroDoc)
+    : d(new Impl)
 {
     EstadoReporte &e = Estado();
     if (e.archivo)
@@ -99,8 +113,14 @@ QString Reporte::Termina()
     db::Database &base = *core::gdbDatos;
     const bool unido = base.transactionDepth() > 0;
     db::Transaction transaccion(base, true);
-    const QString nombre = core::RegistraSpool(d->codigo, d->tipoDoc, d->numeroDoc);
+    const QString nombre =
+        std::visit([&](const auto &tipo) { return core::RegistraSpool(d->codigo, tipo, d->numeroDoc); }, d->tipoDoc);
     const QString destino = files::resolvePath(core::gsRutaRpt + QStringLiteral("/") + nombre);
+    // The host and the folder's other users read the report: it gets the rights of any new file,
+    // not the owner-only ones of a temporary.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::chmod(QFile::encodeName(temporal.fileName()).constData(), 0666 & ~mascara);
     // rename(2) replaces a file of that name, as opening it for output would.
     if (std::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
         throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + destino);

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <memory>
+#include <variant>
 
 namespace reportes {
 
@@ -29,6 +30,9 @@ public:
     // Raises 53 naming the folder when the RPT folder does not exist, 75 when
     // the temporary cannot be created, 55 while another report is being written.
     Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc);
+    // The document type as a text for the column to convert (quenor's
+    // command line); a type it refuses is a failure of the end.
+    Reporte(const QString &codigo, const QString &tipoDoc, const QString &numeroDoc);
     // An unfinished report is abandoned: its temporary removed, nothing registered.
     ~Reporte();
     Reporte(const Reporte &) = delete;
@@ -47,6 +51,7 @@ public:
     void escribe(const QString &linea);
 
 private:
+    Reporte(const QString &codigo, const std::variant<qint16, QString> &tipoDoc, const QString &numeroDoc);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -7,7 +7,9 @@
 #include "tests/support/TestInstallation.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace {
@@ -102,8 +104,18 @@ TEST_F(Envio, HostWindowSendsTheChosenDeclaration)
     host::VelquorWindow window(folder(), settingsPath(), databasePath());
     ASSERT_EQ(window.declarations()->count(), 4);
     window.declarations()->setCurrentIndex(window.declarations()->findText(kRuc, Qt::MatchStartsWith));
+    // quenor runs after the commit: its lock away from any other copy.
+    QTemporaryDir runtime;
+    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     window.sendButton()->click();
+    qputenv("XDG_RUNTIME_DIR", xdg);
     EXPECT_TRUE(window.lastResult().contains(QStringLiteral("sending 002")));
     EXPECT_TRUE(window.lastResult().contains(QStringLiteral("Control number: 00000002")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM HCAB"), 2);
+    // The sending summary of that declaration and control number.
+    const QString texto = folder() + QStringLiteral("RPT/0971200400A00000002.txt");
+    EXPECT_TRUE(window.lastResult().endsWith(QStringLiteral("Sending summary: ") + texto)) << window.lastResult().toStdString();
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("TMP/0971200400A00000002.TXT")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ015' AND Doc_id_d='" + kRuc + "    '"), 1);
 }

@@ -113,3 +113,23 @@ TEST_F(Spool, TwoProgramsRegisteringAtOnceGetDifferentNames)
     auto rs = database()->OpenRecordset(QStringLiteral("SELECT max(Secuencia) AS m FROM SPOOL"), db::dbOpenSnapshot);
     EXPECT_EQ(rs->field(0).toString(), QStringLiteral("000100"));
 }
+
+TEST_F(Spool, TheTypeAsATextIsConvertedByTheColumn)
+{
+    EXPECT_EQ(core::RegistraSpool("RPJ015", QStringLiteral("06"), "20512345671    "), QStringLiteral("00000001.PRN"));
+    EXPECT_EQ(core::RegistraSpool("RPJ015", QStringLiteral("6 "), "20512345671"), QStringLiteral("00000002.PRN"));
+    EXPECT_EQ(core::RegistraSpool("RPJ015", QString(), QString()), QStringLiteral("00000003.PRN"));
+    for (const char *refused : {"X6", "-1", "&"})
+        EXPECT_THROW(core::RegistraSpool("RPJ015", QString::fromLatin1(refused), "20512345671"), db::JetError) << refused;
+    EXPECT_EQ(filas(), 3);
+
+    auto rs = database()->OpenRecordset(QStringLiteral("SELECT TIP_DOC_D, Doc_id_d FROM SPOOL ORDER BY Archivo"),
+                                        db::dbOpenSnapshot);
+    EXPECT_EQ(rs->field(0).toLongLong(), 6);
+    EXPECT_EQ(rs->field(1).toString(), QStringLiteral("20512345671    ")) << "the number as given";
+    rs->MoveNext();
+    EXPECT_EQ(rs->field(0).toLongLong(), 6);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->field(0).isNull());
+    EXPECT_EQ(rs->field(1).toString(), QString());
+}

@@ -215,3 +215,13 @@ TEST_F(Abridor, PrintDialogAndViewer)
     EXPECT_EQ(*PreviewGuion::impresos(),
               (QStringList{QStringLiteral("00000002.PRN|vprevia"), QStringLiteral("00000002.PRN|xx")}));
 }
+
+TEST_F(Abridor, ADialogWithoutMembersByItsClass)
+{
+    EXPECT_FALSE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
+    EXPECT_TRUE(clases.isEmpty());
+    core::RegistraFormulario(QStringLiteral("FrmImportar"), [](QWidget *p) { return new ImpresionGuion(p); });
+    EXPECT_TRUE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
+    EXPECT_EQ(clases, QStringList{QStringLiteral("ImpresionGuion")});
+    EXPECT_TRUE(mostrados.back().isNull()) << "released once shown";
+}

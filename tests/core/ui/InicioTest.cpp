@@ -8,7 +8,7 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
-#include "platform/ui/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 #include "tests/core/CoreInstalacion.h"
 
 #include <QApplication>

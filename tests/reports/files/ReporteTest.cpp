@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace reportes;
 
@@ -51,6 +52,12 @@ TEST_F(Reportes, TerminadoQuedaEnteroYRegistrado)
     // Code page 1252, CR LF; what the page lacks becomes "?".
     EXPECT_EQ(f.readAll(), QByteArray("<!font!>Courier New<!/font!>\r\npPos|100|970|     A\xD1O \x80 ?|False|8|0|\r\n"));
     EXPECT_EQ(Estado().archivo, nullptr);
+    // Readable by the host like any new file, not owner-only as a temporary.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(rpt(nombre)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mascara);
 
     // The next report takes the next numbers; an old file of that name is replaced.
     QFile viejo(rpt(QStringLiteral("00000002.PRN")));

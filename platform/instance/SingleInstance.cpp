@@ -1,4 +1,4 @@
-#include "platform/ui/SingleInstance.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,0 +1,110 @@
+// Opening each box assistant (103, 105, 108, 128) on a declaration with every one of its rows
+// filled (boxes 520-552, 879 and 881-888, the fifteen monthly rows, box 481 above 0 so that
+// every month is actualised): from the dialog opener to the assistant shown with its Load run,
+// offscreen. Median of 15 openings after one warm-up each; limit 50 ms.
+
+#include "assistants/FrmAnexo103.h"
+#include "assistants/FrmAnexo105.h"
+#include "assistants/FrmAnexo108.h"
+#include "assistants/FrmAnexo128.h"
+#include "assistants/RegistroAsistentes.h"
+#include "bench/InstalacionBench.h"
+#include "core/ui/AbreFormulario.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/Modal.h"
+#include "tests/declaration/FilasDeclaracion.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kRuc = QStringLiteral("20512345671");
+
+void filasLlenas(db::Database &base)
+{
+    db::Transaction t(base);
+    filas::Cabecera(base, kRuc);
+    for (int n = 520; n <= 552; ++n)
+        filas::Casilla(base, kRuc, QString::number(n), QString::number(1000 * n + 7));
+    for (int n = 881; n <= 888; ++n)
+        filas::Casilla(base, kRuc, QString::number(n), QString::number(n < 885 ? 90000 + n : 100 + n));
+    filas::Casilla(base, kRuc, QStringLiteral("879"), QStringLiteral("1"));
+    for (int i = 1; i <= 15; ++i)
+        base.Execute(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor) "
+                                    "VALUES ('%1', '%2', '%3', '%4', '%5', '4', 1)")
+                         .arg(FrmAnexo128::PerPag(i))
+                         .arg(1000 * i)
+                         .arg(200 + i)
+                         .arg(30 + i)
+                         .arg(4000 + i),
+                     db::dbFailOnError);
+    t.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir carpeta;
+    const auto inst = instalaParaBench(carpeta);
+    core::gsIndiceDiciembre = QStringLiteral("165.203249");
+    filasLlenas(*core::gdbDatos);
+    asistentes::RegistraAsistentes();
+    int mensajes = 0;
+    ui::setResponder([&](const ui::MessageRecord &) { ++mensajes; return int(ui::vbOK); });
+
+    QElapsedTimer reloj;
+    qint64 mostrado = 0;
+    QString total; // the assistant's total once shown, to know its Load filled it
+    ui::setModalInterceptor([&](QDialog *d) {
+        d->show(); // the Load runs as it first shows
+        mostrado = reloj.nsecsElapsed();
+        const char *nombre = qobject_cast<FrmAnexo128 *>(d)   ? "TxtTotalImp"
+                             : qobject_cast<FrmAnexo108 *>(d) ? "TxtTotalCP"
+                                                              : "TxtTotal";
+        total = d->findChild<QLineEdit *>(QLatin1String(nombre))->text();
+        d->hide();
+        return 0;
+    });
+
+    struct Caso {
+        const char *nombre, *c481;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"frmAnexo103", "", "13,845,182"},
+        {"frmAnexo105", "", "3,843,049"},
+        {"frmAnexo108", "", "3,946"},
+        {"frmanexo131", "1,000", nullptr},
+    };
+    bool bien = mensajes == 0;
+    for (const Caso &c : casos) {
+        std::vector<double> tiempos;
+        for (int v = 0; v < 16; ++v) {
+            reloj.start();
+            core::AbreFormulario(kRuc, 1, QLatin1String(c.nombre), QLatin1String(c.c481), QString(), false, QString());
+            if (v > 0)
+                tiempos.push_back(mostrado / 1e6);
+            QApplication::processEvents();
+        }
+        std::sort(tiempos.begin(), tiempos.end());
+        const double mediana = tiempos[tiempos.size() / 2];
+        const bool lleno = c.esperado ? total == QLatin1String(c.esperado) : !total.isEmpty();
+        bien = bien && mediana < 50 && lleno;
+        std::printf("%s opened on its full rows (total %s): median %.1f ms, best %.1f ms over %zu openings (limit 50 ms)\n",
+                    c.nombre, qPrintable(total), mediana, tiempos.front(), tiempos.size());
+    }
+    std::printf("%s\n", bien && mensajes == 0 ? "OK" : "FAILED");
+    ui::setModalInterceptor({});
+    core::gdbDatos.reset();
+    return bien && mensajes == 0 ? 0 : 1;
+}

@@ -1,0 +1,320 @@
+#include "summary/GeneraResumen.h"
+
+#include "core/data/DatosCompartidos.h"
+#include "core/data/Globales.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql.h"
+#include "platform/files/Files.h"
+#include "platform/vb/Runtime.h"
+#include "reports/files/Escritores.h"
+#include "reports/files/EstadoReporte.h"
+#include "reports/files/Reporte.h"
+#include "summary/ConsultasResumen.h"
+#include "summary/EstadoResumen.h"
+#include "summary/ImprimeArchivo.h"
+#include "summary/SalidaTexto.h"
+
+#include <QFileInfo>
+#include <functional>
+#include <memory>
+
+namespace resumen {
+
+namespace {
+
+// The declaration named on the command line, and what the queries and lines make of it.
+struct Clave {
+    QString docId, formulario, numControl; // untrimmed
+    qint16 tipo = 0;         // the type rounded: look-ups
+    QString tipoConsulta;    // the type as Str writes it: " 6"
+    QString periodoConsulta; // "200400" gives "2004"
+    QString periodoMostrado; // "200400" gives "2004", "200412" "12/2004"
+};
+
+Clave claveDe(const QString &TipDoc, const QString &DocId, const QString &Formulario, const QString &Periodo,
+              const QString &NumControl)
+{
+    Clave c;
+    c.docId = DocId;
+    c.formulario = Formulario;
+    c.numControl = NumControl;
+    const double tipo = vb::Val(TipDoc); // two characters: always a small number
+    c.tipo = vb::CInt(tipo);
+    c.tipoConsulta = vb::Str(tipo);
+    const bool anual = vb::Right(Periodo, 2) == QLatin1String("00");
+    c.periodoConsulta = anual ? vb::Left(Periodo, 4) : Periodo;
+    c.periodoMostrado = anual ? vb::Left(Periodo, 4) : vb::Mid(Periodo, 5, 2) + u'/' + vb::Left(Periodo, 4);
+    return c;
+}
+
+QString consultaCabecera(const Clave &c)
+{
+    return QStringLiteral("SELECT * FROM CAB WHERE ") + QStringLiteral("Tip_doc_d=") + c.tipoConsulta
+           + QStringLiteral(" AND Doc_id_d='") + db::sqlEscape(core::Trim(c.docId)) + QStringLiteral("' ")
+           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(c.periodoConsulta) + QStringLiteral("' AND Formulario='")
+           + db::sqlEscape(c.formulario) + QStringLiteral("'");
+}
+
+QString consultaCasillas(const Clave &c)
+{
+    return QStringLiteral("SELECT CASILLA, I_VALOR FROM DET") + QStringLiteral(" WHERE Tip_doc_d=") + c.tipoConsulta
+           + QStringLiteral(" AND Doc_id_d='") + db::sqlEscape(core::Trim(c.docId)) + QStringLiteral("' ")
+           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(c.periodoConsulta) + QStringLiteral("' ")
+           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(c.formulario) + QStringLiteral("' ")
+           + QStringLiteral(" AND (CASILLA='146' or CASILLA='180' or CASILLA='165' or CASILLA='181')");
+}
+
+struct Importes {
+    Importe c146 = 0, c180 = 0, c165 = 0, c181 = 0;
+};
+
+// Runs one step of the builder; a failure is reported and passed over.
+void paso(const QString &nombre, const std::function<void()> &accion)
+{
+    try {
+        accion();
+    } catch (const std::exception &e) {
+        ReportaFallo(nombre, e);
+    }
+}
+
+// Where the summary's lines go: the report (pPos lines at x 300, labels 18
+// wide) or the plain summary (the text alone, labels 17 wide). A line whose
+// text cannot be composed is not written; the others are.
+class Escritor {
+public:
+    Escritor(bool plano, const QString &archivo) : m_plano(plano), m_archivo(archivo) {}
+
+    bool plano() const { return m_plano; }
+    QString etiqueta(const char *nombre) const
+    {
+        return QString::fromLatin1(nombre).leftJustified(m_plano ? 15 : 16) + QStringLiteral(": ");
+    }
+    void linea(int y, const QString &nombre, const std::function<QString()> &texto) const
+    {
+        paso(m_archivo + QStringLiteral(", ") + nombre, [&] {
+            const QString t = texto();
+            if (m_plano)
+                ImprimeLineaResumen(t);
+            else
+                reportes::ImprimePos(300, y, t, false, 10, 0);
+        });
+    }
+
+private:
+    bool m_plano;
+    QString m_archivo;
+};
+
+// A payment column "is filled" when it holds a text that is not blank.
+bool lleno(const db::Variant &v)
+{
+    return !v.isNull() && !core::Trim(v.toString()).isEmpty();
+}
+
+// Rectifica read as a number is not 0; a text that is no number counts as not 0.
+bool rectificatoria(const db::Variant &v)
+{
+    if (v.isNull())
+        return false;
+    const QString texto = v.toString();
+    return !vb::IsNumeric(texto) || vb::CDbl(texto) != 0;
+}
+
+// Identification, payment and rectification (y 1500 to 3250).
+void lineasDatos(const Escritor &out, const Clave &c, db::Recordset &cab)
+{
+    out.linea(1500, QStringLiteral("DOCUMENTO"), [&] {
+        return out.etiqueta("DOCUMENTO") + DescTipoDocResumen(c.tipo) + QStringLiteral("  ") + core::Trim(c.docId);
+    });
+    out.linea(1750, QStringLiteral("RAZON SOCIAL"),
+              [&] { return out.etiqueta("RAZON SOCIAL") + NombreContribuyente(c.tipo, c.docId); });
+    out.linea(2000, QStringLiteral("FORMULARIO"), [&] {
+        return out.etiqueta("FORMULARIO") + c.formulario
+               + (out.plano() ? QStringLiteral("-KRV Renta Anual") : QStringLiteral("-KRV Renta Anual 2004"));
+    });
+    out.linea(2250, QStringLiteral("PERIODO"), [&] { return out.etiqueta("PERIODO") + c.periodoMostrado; });
+
+    db::Variant efectivo, cheque;
+    bool leidos = false;
+    paso(QStringLiteral("FORMA DE PAGO"), [&] {
+        efectivo = cab.field(QStringLiteral("Efectivo"));
+        cheque = cab.field(QStringLiteral("Cheque"));
+        leidos = true;
+    });
+    if (leidos) {
+        const auto formaDePago = [&](const char *forma) {
+            out.linea(2500, QStringLiteral("FORMA DE PAGO"),
+                      [&] { return out.etiqueta("FORMA DE PAGO") + QString::fromLatin1(forma); });
+        };
+        if (lleno(efectivo))
+            formaDePago("EFECTIVO");
+        if (lleno(cheque)) {
+            formaDePago("CHEQUE");
+            // A bank code without a value reads as the empty text: the line stays.
+            out.linea(2750, QStringLiteral("BANCO"), [&] {
+                const QString banco = core::Trim(cab.field(QStringLiteral("BCOLIBRAD")).toString());
+                return out.etiqueta("BANCO") + banco + QStringLiteral(" - ") + NombreBanco(banco);
+            });
+            out.linea(3000, QStringLiteral("NUMERO CHEQUE"), [&] {
+                return out.etiqueta("NUMERO CHEQUE") + core::Trim(cab.field(QStringLiteral("nrocheque")).toString());
+            });
+        }
+        if (!lleno(efectivo) && !lleno(cheque) && !efectivo.isNull() && !cheque.isNull())
+            formaDePago("EFECTIVO");
+    }
+    out.linea(3250, QStringLiteral("RECTIFICATORIA"), [&] {
+        return out.etiqueta("RECTIFICATORIA")
+               + (rectificatoria(cab.field(QStringLiteral("Rectifica"))) ? QStringLiteral("SI") : QStringLiteral("NO"));
+    });
+}
+
+// The tax table and the control number (y 3750 to 5000); the plain summary
+// has blank lines around its table.
+void lineasTributos(const Escritor &out, const Clave &c, const Importes &i)
+{
+    const qint16 a = out.plano() ? 17 : 21;
+    const qint16 b = out.plano() ? 16 : 18;
+    if (out.plano())
+        out.linea(0, QStringLiteral("blanco"), [] { return QString(); });
+    out.linea(3750, QStringLiteral("TRIBUTO"), [&] {
+        return out.plano() ? QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO")
+                           : QStringLiteral("TRIBUTO          IMP.RESULT.     MONTO PAGO");
+    });
+    out.linea(4000, QStringLiteral("Renta"), [&] {
+        return QStringLiteral("Renta ") + RellenaDerecha(TextoImporte(i.c146), a)
+               + RellenaDerecha(TextoImporte(i.c180), b);
+    });
+    out.linea(4250, QStringLiteral("ITF"), [&] {
+        return QStringLiteral("ITF   ") + RellenaDerecha(TextoImporte(i.c165), a)
+               + RellenaDerecha(TextoImporte(i.c181), b);
+    });
+    out.linea(4500, QStringLiteral("TOTAL"), [&] {
+        return QStringLiteral("TOTAL ") + RellenaDerecha(SumaImporte(i.c146, i.c165), a)
+               + RellenaDerecha(SumaPago(i.c180, i.c181), b);
+    });
+    if (out.plano())
+        out.linea(0, QStringLiteral("blanco"), [] { return QString(); });
+    out.linea(5000, QStringLiteral("NC"), [&] {
+        return QStringLiteral("NC ") + c.numControl + QStringLiteral("  Fec.Generación: ")
+               + vb::Format(vb::Now(), QStringLiteral("dd/mm/yyyy"));
+    });
+}
+
+// The four box amounts of the declaration; an unreadable value keeps its amount.
+void leeCasillas(const Clave &c, Importes &i)
+{
+    paso(QStringLiteral("Consulta de las casillas"), [&] {
+        auto rs = core::gdbDatos->OpenRecordset(consultaCasillas(c), db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const QString casilla = rs->field(0).toString();
+            paso(QStringLiteral("Casilla ") + casilla, [&] {
+                const double numero = vb::Val(casilla);
+                Importe *destino = numero == 146 ? &i.c146
+                                   : numero == 180 ? &i.c180
+                                   : numero == 165 ? &i.c165
+                                   : numero == 181 ? &i.c181
+                                                   : nullptr;
+                if (destino)
+                    *destino = LeeImporte(rs->field(1));
+            });
+        }
+        rs->Close();
+    });
+}
+
+// The header query of step 2 and 5: traced, then run; each row handed on.
+void porCabecera(const Clave &c, const std::function<void(db::Recordset &)> &fila)
+{
+    core::gsSQL = consultaCabecera(c);
+    paso(QStringLiteral("Trace.txt"), [] { GrabaTraza(core::gsSQL); });
+    paso(QStringLiteral("Consulta de la cabecera"), [&] {
+        auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext())
+            fila(*rs);
+        rs->Close();
+    });
+}
+
+void escribeLiteral(const QString &linea)
+{
+    reportes::Reporte *reporte = reportes::Estado().archivo;
+    if (!reporte)
+        throw vb::RuntimeError(52, QStringLiteral("Bad file name or number"));
+    reporte->escribe(linea);
+}
+
+} // namespace
+
+void CabeceraResumen()
+{
+    for (const char *etiqueta : {"<!font!>Courier New<!/font!>", "<!nHojas!>1<!/nHojas!>",
+                                 "<!Orientacion!>V<!/Orientacion!>", "<!Color!>&H80000005&<!/Color!>"})
+        escribeLiteral(QString::fromLatin1(etiqueta));
+    reportes::ImprimePos(300, 350, vb::Format(vb::Now(), QStringLiteral("dd/mm/yyyy")), false, 10, 0);
+    reportes::ImprimePos(5500, 350, QStringLiteral("Pag. 01/01"), false, 10, 0);
+    // These two stand as the original wrote them, "false" in lower case.
+    escribeLiteral(QStringLiteral("pPos|300|600|") + vb::Format(vb::Now(), QStringLiteral("hh:mm:ss"))
+                   + QStringLiteral("|false|10|0|"));
+    escribeLiteral(QStringLiteral("pPos|1300|1100|Resumen de envío - Formulario 0971|false|10|0|"));
+}
+
+void GrabaTraza(const QString &texto)
+{
+    const QString ruta = files::resolvePath(core::gsRutaSistema + QStringLiteral("Trace.txt"));
+    QStringList lineas;
+    if (QFileInfo::exists(ruta) && !files::readLines(ruta, lineas))
+        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
+    lineas << texto;
+    if (!files::writeLines(ruta, lineas))
+        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
+}
+
+QString GeneraResumen(const QString &TipDoc, const QString &DocId, const QString &Formulario,
+                      const QString &Periodo, const QString &NumControl, const QString &Indicador)
+{
+    const QString base = Formulario + Periodo + Indicador + NumControl;
+    const Clave c = claveDe(TipDoc, DocId, Formulario, Periodo, NumControl);
+    Importes importes;
+
+    // The report: written to a temporary, registered and put in place at its end.
+    const QString rpj015 = QStringLiteral("Reporte RPJ015");
+    std::unique_ptr<reportes::Reporte> reporte;
+    paso(rpj015, [&] { reporte = std::make_unique<reportes::Reporte>(QStringLiteral("RPJ015"), TipDoc, DocId); });
+    const Escritor enReporte(false, rpj015);
+    porCabecera(c, [&](db::Recordset &cab) {
+        if (reporte) {
+            paso(rpj015 + QStringLiteral(", cabecera"), CabeceraResumen);
+            lineasDatos(enReporte, c, cab);
+        }
+        // The box query writes nothing: the heading above the table follows it unchanged.
+        leeCasillas(c, importes);
+        if (reporte)
+            lineasTributos(enReporte, c, importes);
+    });
+    if (reporte)
+        paso(rpj015, [&] { reporte->Termina(); });
+    reporte.reset();
+
+    // The plain summary, put in place whole when it is closed.
+    const QString plano = QStringLiteral("Resumen ") + base + QStringLiteral(".PRN");
+    EstadoResumen &e = Estado();
+    std::unique_ptr<SalidaTexto> resumen;
+    paso(plano, [&] { resumen = std::make_unique<SalidaTexto>(e.gsRutaReportes, base + QStringLiteral(".PRN")); });
+    e.gsSalida = QStringLiteral("ARCHIVO");
+    e.giArchivoTexto = resumen.get();
+    const Escritor enResumen(true, plano);
+    porCabecera(c, [&](db::Recordset &cab) {
+        if (!resumen)
+            return;
+        lineasDatos(enResumen, c, cab);
+        lineasTributos(enResumen, c, importes);
+    });
+    e.giArchivoTexto = nullptr;
+    if (resumen)
+        paso(plano, [&] { resumen->cierra(); });
+    return base;
+}
+
+} // namespace resumen

@@ -1,0 +1,80 @@
+#include "summary/Main000.h"
+
+#include "core/data/Configuracion.h"
+#include "core/data/Globales.h"
+#include "core/data/Mensaje.h"
+#include "platform/files/Files.h"
+#include "platform/instance/SingleInstance.h"
+#include "platform/vb/Runtime.h"
+#include "summary/EstadoResumen.h"
+#include "summary/GeneraResumen.h"
+#include "summary/ImprimeArchivo.h"
+#include "summary/SalidaTexto.h"
+
+namespace resumen {
+
+namespace {
+
+// The text file into TMP, whole or not at all.
+void copiaATmp(const QString &origen, const QString &nombre)
+{
+    QStringList lineas;
+    if (!files::readLines(origen, lineas))
+        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + files::resolvePath(origen));
+    SalidaTexto copia(core::gsRutaTmp, nombre);
+    for (const QString &linea : lineas)
+        copia.escribe(linea);
+    copia.cierra();
+}
+
+} // namespace
+
+LineaComandoResumen LineaComandoResumen::corta(const QString &texto)
+{
+    return {vb::Mid(texto, 1, 2),  vb::Mid(texto, 3, 15), vb::Mid(texto, 18, 4),
+            vb::Mid(texto, 22, 6), vb::Mid(texto, 28, 1), vb::Mid(texto, 29, 8)};
+}
+
+QString TextoArgumentos(const QStringList &argumentos)
+{
+    QString texto = vb::fromCp1252(vb::toCp1252(argumentos.join(u' ')));
+    qsizetype inicio = 0;
+    while (inicio < texto.size() && texto.at(inicio) == u' ')
+        ++inicio;
+    return texto.mid(inicio);
+}
+
+bool LeeConfiguracionResumen()
+{
+    if (!core::LeeConfiguracion() || !core::ConectaBaseDatos())
+        return false;
+    Estado().gsRutaReportes = core::gsRutaRpt + u'/';
+    return true;
+}
+
+int Main(const QStringList &argumentos)
+{
+    ui::SingleInstance instancia(QStringLiteral("quenor"));
+    if (!instancia.tryAcquire()) {
+        core::Mensaje(QStringLiteral("La aplicación ya se encuentra en Ejecución"), 64, QStringLiteral("quenor"));
+        return 1;
+    }
+    Estado() = EstadoResumen();
+    const QString texto = TextoArgumentos(argumentos);
+    if (!LeeConfiguracionResumen())
+        return 1;
+    const LineaComandoResumen l = LineaComandoResumen::corta(texto);
+    const QString base = GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
+    const bool convertido = ImprimeArchivo(base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
+    if (convertido) {
+        try {
+            copiaATmp(Estado().gsArchivoTexto, base + QStringLiteral(".TXT"));
+        } catch (const std::exception &e) {
+            ReportaFallo(QStringLiteral("Copia en TMP"), e);
+        }
+    }
+    core::gdbDatos.reset();
+    return convertido && Estado().fallos == 0 ? 0 : 1;
+}
+
+} // namespace resumen

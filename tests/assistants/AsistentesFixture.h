@@ -1,0 +1,92 @@
+#pragma once
+// The assistants' tests: the save's fixture (a real declaration form over a fresh installation,
+// its messages and dialogs scripted) with the assistants registered. An assistant is opened
+// from its box as the user opens it, shown offscreen, scripted, and its result read as the
+// opener reads it.
+
+#include "tests/declaration/save/GrabarFixture.h"
+
+#include "assistants/AsistenteCalculo.h"
+#include "assistants/CampoMonto.h"
+#include "assistants/RegistroAsistentes.h"
+#include "platform/ui/CajaTexto.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+class AsistentesFixture : public GrabarFixture {
+protected:
+    void SetUp() override
+    {
+        GrabarFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        asistentes::RegistraAsistentes();
+    }
+
+    // Opens the assistant of a box with a key (Enter unless given), runs `guion` while it is
+    // shown and answers the dTotal the opener reads when it closes (-1 when none opened).
+    template <class A>
+    double asistente(Frm869 &f, int casilla, const std::function<void(A &)> &guion, int tecla = Qt::Key_Return)
+    {
+        double total = -1;
+        dialogo = [&](QDialog *d) {
+            auto *a = qobject_cast<A *>(d);
+            if (!a) {
+                if (otroDialogo)
+                    return otroDialogo(d);
+                ADD_FAILURE() << "another dialog: " << d->metaObject()->className();
+                return int(QDialog::Rejected);
+            }
+            a->show();
+            QApplication::setActiveWindow(a);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(a));
+            QApplication::processEvents();
+            guion(*a);
+            QApplication::processEvents();
+            total = a->dTotal;
+            const int r = a->result();
+            a->hide();
+            return r;
+        };
+        enfocaControl(f.box(casilla));
+        QTest::keyClick(f.box(casilla), Qt::Key(tecla));
+        QApplication::processEvents();
+        dialogo = nullptr;
+        return total;
+    }
+
+    // A dialog the assistant shows (the payment import), scripted by the test.
+    std::function<int(QDialog *)> otroDialogo;
+
+    // Types into a field as the user does: it takes the focus, then the keys.
+    static void escribe(QWidget *campo, const QString &texto)
+    {
+        enfocaControl(campo);
+        teclea(campo, texto);
+    }
+
+    // The declaration's stored box rows from..to, each "box=value", in box order.
+    QStringList casillas(int desde, int hasta, const QString &ruc = QString::fromLatin1(kRuc)) const
+    {
+        auto rs = database()->OpenRecordset(
+            QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE DOC_ID_D='%1' AND CASILLA >= '%2' AND CASILLA <= '%3' "
+                           "ORDER BY CASILLA")
+                .arg(ruc)
+                .arg(desde)
+                .arg(hasta),
+            db::dbOpenSnapshot);
+        QStringList r;
+        for (; !rs->EOF_(); rs->MoveNext())
+            r << rs->field(0).toString() + u'=' + rs->field(1).toString();
+        return r;
+    }
+
+    // A box row of the declaration ("<none>" without one).
+    QString fila(int casilla, const QString &ruc = QString::fromLatin1(kRuc)) const
+    {
+        return valor(QString::number(casilla), ruc);
+    }
+};

@@ -1,0 +1,203 @@
+// The builder and the run through quenor's entry: failures reported and
+// passed over, values spliced into SQL safely, the rules of the lines.
+
+#include "platform/instance/SingleInstance.h"
+#include "summary/ConsultasResumen.h"
+#include "tests/summary/ResumenInstalacion.h"
+
+namespace {
+
+class Resumen : public ResumenInstalacion {
+protected:
+    // The report's and the plain summary's lines whose text begins so (x 300 lines: the text field).
+    QStringList lineasCon(const QString &inicio, const QString &base = kBase)
+    {
+        QStringList encontradas;
+        for (const QString &l : spool())
+            for (const QString &r : lineas(rpt(l.section(u'|', 2, 2))))
+                if (r.section(u'|', 3, 3).startsWith(inicio))
+                    encontradas << r.section(u'|', 3, 3);
+        for (const QString &r : lineas(rpt(base + QStringLiteral(".PRN"))))
+            if (r.startsWith(inicio))
+                encontradas << r;
+        return encontradas;
+    }
+};
+
+TEST_F(Resumen, Rectificatoria)
+{
+    const std::pair<db::Variant, const char *> casos[] = {
+        {QStringLiteral("1"), "SI"}, {QStringLiteral("0"), "NO"}, {QStringLiteral(""), "SI"},
+        {QStringLiteral(" "), "SI"}, {QStringLiteral("X"), "SI"}, {db::Variant(), "NO"}};
+    for (const auto &[valor, esperado] : casos) {
+        database()->Execute(QStringLiteral("DELETE FROM CAB"));
+        database()->Execute(QStringLiteral("DELETE FROM SPOOL"));
+        Cabecera c;
+        c.rectifica = valor;
+        agregaCabecera(c);
+        ASSERT_EQ(corre(), 0);
+        const QString si = QString::fromLatin1(esperado);
+        EXPECT_EQ(lineasCon(QStringLiteral("RECTIFICATORIA")),
+                  (QStringList{"RECTIFICATORIA  : " + si, "RECTIFICATORIA : " + si}))
+            << (valor.isNull() ? "Null" : valor.toString().toStdString());
+    }
+}
+
+TEST_F(Resumen, RellenaDerecha)
+{
+    EXPECT_EQ(resumen::RellenaDerecha(QStringLiteral("12,345"), 21), QString(15, u' ') + QStringLiteral("12,345"));
+    EXPECT_EQ(resumen::RellenaDerecha(QStringLiteral("123456789"), 5), QStringLiteral("123456789"));
+    EXPECT_EQ(resumen::RellenaDerecha(QStringLiteral("1"), 200), QString(80, u' ') + QStringLiteral("1"));
+}
+
+TEST_F(Resumen, ApostrofesEnLaLineaDeComando)
+{
+    // A RUC holding an apostrophe finds its own declaration, and only it.
+    const QString ruc = QStringLiteral("2010'000001");
+    agregaContribuyente(6, ruc, QStringLiteral("O'HIGGINS S.A."));
+    Cabecera c;
+    c.ruc = ruc;
+    agregaCabecera(c);
+    agregaCabecera(Cabecera());
+    const QString argumento = QStringLiteral("06") + ruc.leftJustified(15) + QStringLiteral("0971200400A00012345");
+    EXPECT_EQ(corre(argumento), 0) << textos().join(u'\n').toStdString();
+    EXPECT_EQ(lineasCon(QStringLiteral("RAZON SOCIAL")),
+              (QStringList{"RAZON SOCIAL    : O'HIGGINS S.A.", "RAZON SOCIAL   : O'HIGGINS S.A."}));
+    EXPECT_EQ(lineas(traza()).first(), QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d= 6 AND Doc_id_d='2010''000001'  "
+                                                      "AND PERIODO='2004' AND Formulario='0971'"));
+    EXPECT_EQ(spool(), QStringList{"RPJ015|000001|00000001.PRN|6|2010'000001    "});
+
+    // Text that would widen the query if it were spliced in as it stands.
+    database()->Execute(QStringLiteral("DELETE FROM SPOOL"));
+    const QString amplia = QStringLiteral("06") + QStringLiteral("x' OR 'a'='a").leftJustified(15)
+                           + QStringLiteral("0971200400A00012399");
+    EXPECT_EQ(corre(amplia), 0) << textos().join(u'\n').toStdString();
+    EXPECT_EQ(lineas(rpt(QStringLiteral("00000001.PRN"))), QStringList());
+    EXPECT_EQ(lineas(rpt(QStringLiteral("0971200400A00012399.PRN"))), QStringList());
+}
+
+TEST_F(Resumen, TextoDeLosArgumentos)
+{
+    // Leading blanks dropped; a character outside code page 1252 is one "?", so the
+    // positions of the fields stay those of the original's command line.
+    EXPECT_EQ(resumen::TextoArgumentos({"  06", "2010\U0001F600\u0101", "X"}), QStringLiteral("06 2010?? X"));
+    EXPECT_EQ(corre(QStringLiteral("   0620100\U0001F60000001    0971200400A00012345")), 0)
+        << textos().join(u'\n').toStdString();
+    EXPECT_EQ(spool(), QStringList{"RPJ015|000001|00000001.PRN|6|20100?00001    "});
+    EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+}
+
+TEST_F(Resumen, TipoComoTextoEnElSpool)
+{
+    // The column converts the type as it stands on the command line.
+    EXPECT_EQ(corre(QStringLiteral("6 20100000001    0971200400A00012345")), 0);
+    EXPECT_EQ(corre(QStringLiteral("0620100000001    0971200400A00012346")), 0);
+    EXPECT_EQ(spool(), (QStringList{"RPJ015|000001|00000001.PRN|6|20100000001    ",
+                                    "RPJ015|000002|00000002.PRN|6|20100000001    "}));
+
+    // A type the column refuses: no row, no report file; the plain summary is still written.
+    for (const char *tipo : {"X6", "-1"}) {
+        mensajes.clear();
+        EXPECT_EQ(corre(QString::fromLatin1(tipo) + QStringLiteral("20100000001    0971200400A00012345")), 1);
+        ASSERT_EQ(textos().size(), 1) << tipo;
+        EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Reporte RPJ015: "))) << textos()[0].toStdString();
+        EXPECT_EQ(spool().size(), 2);
+        EXPECT_FALSE(QFile::exists(rpt(QStringLiteral("00000003.PRN"))));
+        EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+    }
+}
+
+TEST_F(Resumen, PasosQueFallanSeReportanYElRestoSeEscribe)
+{
+    agregaCabecera(Cabecera());
+    agregaCasillas({{"146", "12345"}, {"180", "doce mil"}, {"165", "37"}, {"181", db::Variant()}});
+    // A folder where Trace.txt should be, and no declarants' table: those steps fail.
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Trace.txt")));
+    database()->Execute(QStringLiteral("DROP TABLE CONT"));
+
+    EXPECT_EQ(corre(), 1);
+    QStringList fallos = textos();
+    for (QString &f : fallos)
+        f = f.section(QStringLiteral(": "), 0, 1);
+    EXPECT_EQ(fallos, (QStringList{"quenor: Trace.txt", "quenor: Reporte RPJ015, RAZON SOCIAL", "quenor: Casilla 180",
+                                   "quenor: Casilla 181", "quenor: Trace.txt", "quenor: Resumen " + kBase
+                                       + ".PRN, RAZON SOCIAL"}));
+    // The other lines are there; the unreadable amounts stay 0.
+    EXPECT_EQ(lineasCon(QStringLiteral("RAZON")), QStringList());
+    EXPECT_EQ(lineasCon(QStringLiteral("Renta")),
+              (QStringList{"Renta                12,345                 0", "Renta            12,345               0"}));
+    EXPECT_EQ(lineas(rpt(kBase + QStringLiteral(".PRN"))).size(), 12);
+    EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+}
+
+TEST_F(Resumen, SinArchivoDeReporteNoQuedaFila)
+{
+    agregaCabecera(Cabecera());
+    // The report cannot be put in place under its name: neither row nor file is kept.
+    ASSERT_TRUE(QDir(folder() + QStringLiteral("RPT")).mkdir(QStringLiteral("00000001.PRN")));
+    EXPECT_EQ(corre(), 1);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Reporte RPJ015: "))) << textos()[0].toStdString();
+    EXPECT_TRUE(spool().isEmpty());
+    EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")),
+              (QStringList{kBase + QStringLiteral(".PRN"), kBase + QStringLiteral(".txt")}));
+    EXPECT_EQ(lineas(tmp(kBase + QStringLiteral(".TXT"))).size(), 13);
+}
+
+TEST_F(Resumen, TrazaSeAgregaAlFinal)
+{
+    QFile previa(traza());
+    ASSERT_TRUE(previa.open(QIODevice::WriteOnly));
+    previa.write("una consulta anterior\r\n");
+    previa.close();
+    EXPECT_EQ(corre(), 0);
+    EXPECT_EQ(corre(), 0);
+    const QStringList l = lineas(traza());
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], QStringLiteral("una consulta anterior"));
+    EXPECT_EQ(l[4], l[1]);
+}
+
+TEST_F(Resumen, SinCarpetasNiConfiguracion)
+{
+    agregaCabecera(Cabecera());
+    // No TMP folder: the copy fails, everything else is written.
+    ASSERT_TRUE(QDir(folder() + QStringLiteral("TMP")).removeRecursively());
+    EXPECT_EQ(corre(), 1);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Copia en TMP: Path not found"))) << textos()[0].toStdString();
+    EXPECT_EQ(spool().size(), 1);
+
+    // No RPT folder: nothing registered, nothing converted, no copy.
+    mensajes.clear();
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("TMP")));
+    ASSERT_TRUE(QDir(folder() + QStringLiteral("RPT")).removeRecursively());
+    EXPECT_EQ(corre(), 1);
+    QStringList fallos = textos();
+    for (QString &f : fallos)
+        f = f.section(QStringLiteral(": "), 0, 2).section(u'(', 0, 0);
+    EXPECT_EQ(fallos, (QStringList{"quenor: Reporte RPJ015: File not found", "quenor: Resumen " + kBase
+                                       + ".PRN: Path not found", "Impresión: Error Técnico : "}));
+    EXPECT_EQ(spool().size(), 1);
+    EXPECT_TRUE(archivos(folder() + QStringLiteral("TMP")).isEmpty());
+
+    // No settings file: the connection's message, and nothing else happens.
+    mensajes.clear();
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    EXPECT_EQ(corre(), 1);
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Error de Conección"));
+}
+
+TEST_F(Resumen, UnaCopiaALaVez)
+{
+    ui::SingleInstance otra(QStringLiteral("quenor"));
+    ASSERT_TRUE(otra.tryAcquire());
+    EXPECT_EQ(corre(), 1);
+    EXPECT_EQ(textos(), QStringList{"quenor: La aplicación ya se encuentra en Ejecución"});
+    EXPECT_TRUE(spool().isEmpty());
+    EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
+    EXPECT_FALSE(QFile::exists(traza()));
+}
+
+} // namespace
