@@ -69,7 +69,10 @@ ImportacionDetalle::Resultado ImportacionDetalle::ejecuta()
 
     std::optional<ReporteImportacion> reporte;
     core::ImportacionTexto::Etapas etapas;
-    etapas.trasChequeos = [&] { reporte.emplace(m_reglas.formato(), m_reglas.ruc()); };
+    etapas.trasChequeos = [&] {
+        m_reglas.IniciaCorrida();
+        reporte.emplace(m_reglas.formato(), m_reglas.ruc());
+    };
     etapas.linea = [&](int, const QString &linea) {
         const QStringList f = Campos(linea, n);
         ReglasImportacion::Veredicto v;
@@ -85,7 +88,7 @@ ImportacionDetalle::Resultado ImportacionDetalle::ejecuta()
             ++r.rechazados;
         } else {
             ++(v.nueva ? r.adicionados : r.modificados);
-            m_reglas.InsertaRegistro(f);
+            m_reglas.InsertaRegistro(f, v.nueva);
         }
         if (trasLinea)
             trasLinea(r.adicionados, r.modificados, r.rechazados);

@@ -53,14 +53,26 @@ void ReglasCasilla::ValidaLinea(const QStringList &f, Veredicto &v)
     if (!f[7].isEmpty() && tipo != kValorConsolidado && !(vb::Val(f[7]) > 3 * vb::Val(sUIT)))
         v.falla(QStringLiteral("El Saldo debe ser Mayor a 3 UIT"));
 
-    if (!v.valido)
-        return;
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + sqlClave(f);
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
-    v.nueva = rs->EOF_();
-    rs->Close();
-    if (!v.nueva)
-        v.hallazgos << QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente");
+    marcaExistencia(clave(f), v);
+}
+
+QString ReglasCasilla::numero(const QStringList &f)
+{
+    return valorTipo(f[0]) == kValorConsolidado ? kNumeroConsolidado : f[1];
+}
+
+QString ReglasCasilla::clave(const QStringList &f)
+{
+    return QString::number(qint64(valorTipo(f[0]))) + u'|' + pliega(numero(f));
+}
+
+void ReglasCasilla::IniciaCorrida()
+{
+    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + filtroDeclaracion()
+                    + QStringLiteral(" AND casilla='") + db::sqlEscape(m_casilla) + QStringLiteral("'"),
+                [](const db::Recordset &rs) {
+                    return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString());
+                });
 }
 
 QString ReglasCasilla::sqlClave(const QStringList &f) const
@@ -68,14 +80,14 @@ QString ReglasCasilla::sqlClave(const QStringList &f) const
     const double tipo = valorTipo(f[0]);
     return filtroDeclaracion() + QStringLiteral(" AND semana=0") + QStringLiteral(" AND casilla='")
            + db::sqlEscape(m_casilla) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc=") + vb::CStr(tipo)
-           + QStringLiteral(" AND nro_doc='")
-           + db::sqlEscape(tipo == kValorConsolidado ? kNumeroConsolidado : f[1]) + QStringLiteral("'");
+           + QStringLiteral(" AND nro_doc='") + db::sqlEscape(numero(f)) + QStringLiteral("'");
 }
 
-void ReglasCasilla::InsertaRegistro(const QStringList &f)
+void ReglasCasilla::InsertaRegistro(const QStringList &f, bool nueva)
 {
     const double tipo = valorTipo(f[0]);
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + sqlClave(f);
+    // A new key needs no lookup: the same statement serves every new row.
+    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + (nueva ? QStringLiteral(" WHERE 1=0") : sqlClave(f));
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
         rs->AddNew();
@@ -86,7 +98,7 @@ void ReglasCasilla::InsertaRegistro(const QStringList &f)
         rs->setField(QStringLiteral("Semana"), 0);
         rs->setField(QStringLiteral("Casilla"), m_casilla);
         rs->setField(QStringLiteral("Tipo_doc"), int(tipo));
-        rs->setField(QStringLiteral("nro_doc"), tipo == kValorConsolidado ? kNumeroConsolidado : f[1]);
+        rs->setField(QStringLiteral("nro_doc"), numero(f));
     } else {
         rs->Edit();
     }
@@ -101,6 +113,7 @@ void ReglasCasilla::InsertaRegistro(const QStringList &f)
     rs->setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
     rs->Update();
     rs->Close();
+    agregaClave(clave(f));
 }
 
 } // namespace registros

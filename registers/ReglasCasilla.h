@@ -19,14 +19,18 @@ public:
     FormatoReporte formato() const override;
 
     void Prepara() override;
+    void IniciaCorrida() override;
     void ValidaLinea(const QStringList &f, Veredicto &v) override;
-    void InsertaRegistro(const QStringList &f) override;
+    void InsertaRegistro(const QStringList &f, bool nueva) override;
 
     // The UIT of the declared year: "0" until loaded, "" without a row (then counted as 0).
     QString sUIT = QStringLiteral("0");
 
 private:
     QString sqlClave(const QStringList &f) const;
+    // The number a record is stored under.
+    static QString numero(const QStringList &f);
+    static QString clave(const QStringList &f);
     QString m_casilla;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/vb/Runtime.h"
@@ -58,6 +59,35 @@ QString ReglasImportacion::filtroDeclaracion() const
     return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(m_ruc) + QStringLiteral("'")
            + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
            + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
+}
+
+QString ReglasImportacion::pliega(const QString &texto)
+{
+    QString r = texto;
+    for (QChar &c : r) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return r;
+}
+
+void ReglasImportacion::cargaClaves(const QString &sql, const std::function<QString(const db::Recordset &)> &clave)
+{
+    m_claves.clear();
+    core::gsSQL = sql;
+    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+    for (; !rs->EOF_(); rs->MoveNext())
+        m_claves.insert(clave(*rs));
+    rs->Close();
+}
+
+void ReglasImportacion::marcaExistencia(const QString &clave, Veredicto &v) const
+{
+    if (!v.valido)
+        return;
+    v.nueva = !existeClave(clave);
+    if (!v.nueva)
+        v.hallazgos << QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente");
 }
 
 } // namespace registros

@@ -7,8 +7,10 @@
 
 #include "registers/ReporteImportacion.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db { class Recordset; }
 
@@ -40,10 +42,14 @@ public:
 
     // The lookups of the dialog's load (the rate, the UIT).
     virtual void Prepara() = 0;
+    // Before a run's first record, inside its transaction: the keys the declaration's rows
+    // already hold, read once, so that no record needs a statement of its own to learn
+    // whether its key is there.
+    virtual void IniciaCorrida() = 0;
     // Every rule in order on the trimmed fields; for a valid record, whether its key is new.
     virtual void ValidaLinea(const QStringList &f, Veredicto &v) = 0;
-    // Adds the valid record, or writes it over the row of its key.
-    virtual void InsertaRegistro(const QStringList &f) = 0;
+    // Adds the valid record (its key new), or writes it over the row of its key.
+    virtual void InsertaRegistro(const QStringList &f, bool nueva) = 0;
 
 protected:
     // The type's value: a blank field counts as 0.
@@ -55,8 +61,18 @@ protected:
     // " WHERE TIP_DOC_D=6 … AND FORMULARIO='…'": the declaration's rows.
     QString filtroDeclaracion() const;
 
+    // The keys held, each as one text whose parts compare as the engine compares the key's
+    // columns (text ignoring the case of ASCII letters, as NOCASE does).
+    static QString pliega(const QString &texto);
+    void cargaClaves(const QString &sql, const std::function<QString(const db::Recordset &)> &clave);
+    bool existeClave(const QString &clave) const { return m_claves.contains(clave); }
+    void agregaClave(const QString &clave) { m_claves.insert(clave); }
+    // The last step of a valid record: "Ya existe …" for a key already there.
+    void marcaExistencia(const QString &clave, Veredicto &v) const;
+
 private:
     QString m_ruc;
+    QSet<QString> m_claves;
 };
 
 } // namespace registros

@@ -76,14 +76,24 @@ void ReglasRetencion::ValidaLinea(const QStringList &f, Veredicto &v)
     if (f[8].size() > 12)
         v.falla(QStringLiteral("La Base Imponible debe ser") + kNumerico);
 
-    if (!v.valido)
-        return;
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971REDUIT") + sqlClave(f);
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
-    v.nueva = rs->EOF_();
-    rs->Close();
-    if (!v.nueva)
-        v.hallazgos << QStringLiteral("Ya existe el tipo y número de documento. Se está actualizando el existente");
+    marcaExistencia(clave(f), v);
+}
+
+QString ReglasRetencion::clave(const QStringList &f)
+{
+    return QString::number(qint64(valorTipo(f[0]))) + u'|' + pliega(f[1]) + u'|' + vb::Left(f[7], 8) + u'|'
+           + vb::Left(f[9], 8);
+}
+
+void ReglasRetencion::IniciaCorrida()
+{
+    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc, format(fec_dist_div,'yyyymmdd') AS acuerdo, "
+                               "format(fec_pago,'yyyymmdd') AS pago FROM TMPF971REDUIT")
+                    + filtroDeclaracion(),
+                [](const db::Recordset &rs) {
+                    return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString()) + u'|'
+                           + rs.field(2).toString() + u'|' + rs.field(3).toString();
+                });
 }
 
 QString ReglasRetencion::sqlClave(const QStringList &f) const
@@ -96,10 +106,11 @@ QString ReglasRetencion::sqlClave(const QStringList &f) const
            + db::sqlEscape(vb::Left(f[9], 8)) + QStringLiteral("'");
 }
 
-void ReglasRetencion::InsertaRegistro(const QStringList &f)
+void ReglasRetencion::InsertaRegistro(const QStringList &f, bool nueva)
 {
     const double tipo = valorTipo(f[0]);
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971REDUIT") + sqlClave(f);
+    // A new key needs no lookup: the same statement serves every new row.
+    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971REDUIT") + (nueva ? QStringLiteral(" WHERE 1=0") : sqlClave(f));
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
         rs->AddNew();
@@ -121,6 +132,7 @@ void ReglasRetencion::InsertaRegistro(const QStringList &f)
     rs->setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
     rs->Update();
     rs->Close();
+    agregaClave(clave(f));
 }
 
 } // namespace registros

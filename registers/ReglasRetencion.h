@@ -18,13 +18,16 @@ public:
     FormatoReporte formato() const override;
 
     void Prepara() override;
+    void IniciaCorrida() override;
     void ValidaLinea(const QStringList &f, Veredicto &v) override;
-    void InsertaRegistro(const QStringList &f) override;
+    void InsertaRegistro(const QStringList &f, bool nueva) override;
 
     vb::Currency cTasaRetencion;
 
 private:
     QString sqlClave(const QStringList &f) const;
+    // tipo_doc, nro_doc and the two dates yyyymmdd, as the lookup compares them.
+    static QString clave(const QStringList &f);
 };
 
 } // namespace registros

@@ -123,6 +123,12 @@ TEST_F(ImportacionRetencion, ElMismoArchivoDosVeces)
                            "El número de documento es inválido"}));
     EXPECT_EQ(cuenta("TMPF971REDUIT"), 2);
     EXPECT_EQ(spool().size(), 2);
+
+    // Keys compare as the engine compares them: a number differing in case is the same key.
+    r = retenciones({retencion("7", "ab12"), retencion("07", "AB12", "3000")});
+    EXPECT_EQ(r.adicionados, 1);
+    EXPECT_EQ(r.modificados, 1);
+    EXPECT_EQ(filas("SELECT nro_doc, mto_imp_base FROM TMPF971REDUIT WHERE tipo_doc=7"), QStringList{"ab12|3000"});
 }
 
 TEST_F(ImportacionRetencion, UnArchivoRechazadoNoRegistraNada)
