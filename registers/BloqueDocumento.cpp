@@ -195,6 +195,7 @@ void BloqueDocumento::cboDocumento_Click()
     TxtNumDoc->setLimite(int(vb::Val(vb::Mid(item, 68, 2))));
     TxtNumDoc->setText(QString());
     txtDescDoc->setText(vb::Mid(item, 8, 60));
+    txtDescDoc->setCursorPosition(0); // the name, not the blanks that fill it
     fraDesc->setEnabled(true);
 
     if (m_variante == Variante::Retencion) {

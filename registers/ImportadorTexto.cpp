@@ -65,6 +65,9 @@ ImportadorTexto::ImportadorTexto(Variante variante, QWidget *parent) : core::Dia
     listas->folderList()->setObjectName(QStringLiteral("DirDirectorio"));
     listas->fileList()->setObjectName(QStringLiteral("flFiles"));
     coloca(listas, 240, 345, 5415, 2535);
+    // The drive and file lists on the left, the folders at their right (as 2415 and 2895 wide).
+    listas->driveList()->setFixedWidth(ui::twipsToPixels(2415));
+    listas->fileList()->setFixedWidth(ui::twipsToPixels(2415));
 
     Frame3 = new QGroupBox(QStringLiteral("Resultados de la Importación"), this);
     coloca(Frame3, 150, d.frame3Y, 5775, d.frame3Alto);

@@ -133,11 +133,14 @@ void frmAsisCasillasEF::refresca()
 {
     core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + filtro();
     grdDetalleCasilla->setRecordSource(*core::gdbDatos, core::gsSQL);
-    // The name column takes the room the others leave.
+    // Fixed widths; the name column takes the room the others leave.
+    const int anchos[] = {1500, 1650, 0, 1650};
     int resto = grdDetalleCasilla->viewport()->width();
-    for (int c : {5, 6, 8})
+    for (int c : {5, 6, 8}) {
+        grdDetalleCasilla->setColumnWidth(c, ui::twipsToPixels(anchos[c - 5]));
         resto -= grdDetalleCasilla->columnWidth(c);
-    grdDetalleCasilla->setColumnWidth(7, qMax(grdDetalleCasilla->columnWidth(7), resto));
+    }
+    grdDetalleCasilla->setColumnWidth(7, qMax(ui::twipsToPixels(1500), resto));
 }
 
 void frmAsisCasillasEF::calculaTotal()

@@ -35,10 +35,14 @@ void coloca(QWidget *w, int x, int y, int ancho, int alto)
     w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
 }
 
-void rotulo(const QString &texto, QWidget *padre, int x, int y, QWidget *companero)
+// A label over its field. The amounts' labels stand at their right end, as the amounts do,
+// which leaves the dates' labels the room their text needs.
+void rotulo(const QString &texto, QWidget *padre, QWidget *companero, Qt::Alignment lado = Qt::AlignLeft)
 {
     auto *l = new QLabel(texto, padre);
-    l->move(ui::twipsToPixels(x), ui::twipsToPixels(y));
+    l->adjustSize();
+    const QRect campo = companero->geometry();
+    l->move(lado == Qt::AlignRight ? campo.right() + 1 - l->width() : campo.x(), campo.y() - l->height() - 2);
     l->setBuddy(companero);
 }
 
@@ -76,24 +80,24 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
     mkeFecDistrib = new ui::MaskedDateBox(Frame2);
     mkeFecDistrib->setObjectName(QStringLiteral("mkeFecDistrib"));
     coloca(mkeFecDistrib, 180, 600, 1455, 315);
-    rotulo(QStringLiteral("Fecha de Acuerdo :"), Frame2, 180, 360, mkeFecDistrib);
+    rotulo(QStringLiteral("Fecha de Acuerdo :"), Frame2, mkeFecDistrib);
     txtBaseImponible = new CajaTexto(Frame2);
     txtBaseImponible->setObjectName(QStringLiteral("txtBaseImponible"));
     txtBaseImponible->setLimite(15);
     txtBaseImponible->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     coloca(txtBaseImponible, 1860, 600, 2400, 315);
-    rotulo(QStringLiteral("Base Imponible :"), Frame2, 1860, 360, txtBaseImponible);
+    rotulo(QStringLiteral("Base Imponible :"), Frame2, txtBaseImponible, Qt::AlignRight);
     mkeRetencion = new QLineEdit(Frame2);
     mkeRetencion->setObjectName(QStringLiteral("mkeRetencion"));
     mkeRetencion->setEnabled(false);
     mkeRetencion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setBackColor(mkeRetencion, ui::buttonFaceColor());
     coloca(mkeRetencion, 4500, 600, 2400, 315);
-    rotulo(QStringLiteral("Retención :"), Frame2, 4500, 360, mkeRetencion);
+    rotulo(QStringLiteral("Retención :"), Frame2, mkeRetencion, Qt::AlignRight);
     mkeFecPago = new ui::MaskedDateBox(Frame2);
     mkeFecPago->setObjectName(QStringLiteral("mkeFecPago"));
     coloca(mkeFecPago, 7260, 600, 1455, 315);
-    rotulo(QStringLiteral("Fecha de Pago :"), Frame2, 7260, 360, mkeFecPago);
+    rotulo(QStringLiteral("Fecha de Pago :"), Frame2, mkeFecPago);
 
     coloca(cmdAccion[0], 6240, 4260, 1215, 375);
     coloca(cmdAccion[1], 7680, 4260, 1215, 375);
