@@ -140,12 +140,20 @@ TEST_F(CasillaIng, SaldoYNombresAlSalir)
         EXPECT_EQ(f.txtSaldo->text(), QStringLiteral("0150"));
         f.documento->TxtApePat->setFocus();
         EXPECT_EQ(f.txtSaldo->text(), QStringLiteral("150"));
-        f.documento->TxtApePat->setText(QStringLiteral("  ROJAS "));
+        // The names lose their surrounding blanks on leaving; the business name keeps them.
+        for (CajaTexto *c : {f.documento->TxtApePat, f.documento->txtApeMat, f.documento->txtNombre1}) {
+            c->setFocus();
+            c->setText(QStringLiteral("  PAZ "));
+            f.txtSaldo->setFocus();
+            EXPECT_EQ(c->text(), QStringLiteral("PAZ")) << qPrintable(c->objectName());
+        }
+        eligeTipo(f.documento, "06");
+        f.documento->TxtRazon->setFocus();
         f.documento->TxtRazon->setText(QStringLiteral(" ACME "));
         f.txtSaldo->setFocus();
-        EXPECT_EQ(f.documento->TxtApePat->text(), QStringLiteral("ROJAS"));
+        EXPECT_EQ(f.documento->TxtRazon->text(), QStringLiteral(" ACME "));
         f.txtSaldo->setText(QStringLiteral("0"));
-        f.documento->txtNombre1->setFocus();
+        f.documento->TxtNumDoc->setFocus();
         EXPECT_EQ(f.txtSaldo->text(), QString()); // a lone zero goes
         respuestas = {ui::vbNo};
         f.cmdAccion[1]->click();

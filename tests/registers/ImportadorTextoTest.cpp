@@ -62,7 +62,7 @@ TEST_F(Importador, ElReporteSeMuestraTrasElCommitSoloConRechazosOActualizaciones
 {
     bool comprometido = false;
     guiones[QStringLiteral("frmPreview")] = [&](QDialog *) {
-        comprometido = database()->transactionDepth() == 0 && spool().size() == 2;
+        comprometido = database()->transactionDepth() == 0 && spool().size() >= 2;
     };
     abreU41([&](ImportadorTexto &d) {
         d.listas->setPath(carpeta);
@@ -79,12 +79,16 @@ TEST_F(Importador, ElReporteSeMuestraTrasElCommitSoloConRechazosOActualizaciones
         d.cmdTransferir->click();
         EXPECT_EQ(cuentas(d), (QStringList{"0  Registros Adicionados.", "2  Registros Modificados.",
                                            "1  Registros Rechazados."}));
+        // Updates alone show it too.
+        escribe(archivoRetenciones(), QStringList{retencion("1", "11111111")});
+        d.cmdTransferir->click();
+        EXPECT_EQ(VisorGuion::mostrados().size(), 2);
         d.cmCancelar->click();
     });
     EXPECT_TRUE(avisos.empty()) << qPrintable(textos().join(u'\n'));
-    ASSERT_EQ(VisorGuion::mostrados().size(), 1);
+    ASSERT_EQ(VisorGuion::mostrados().size(), 2);
     EXPECT_TRUE(comprometido);
-    EXPECT_EQ(spool().size(), 2);
+    EXPECT_EQ(spool().size(), 3);
     EXPECT_EQ(VisorGuion::mostrados()[0], spool()[1].section(u'|', 2, 2));
     EXPECT_EQ(hallazgos(VisorGuion::mostrados()[0]).size(), 3);
 }

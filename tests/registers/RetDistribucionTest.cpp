@@ -339,6 +339,19 @@ TEST_F(RetDistribucion, UnaFilaDeTipoFueraDeLaLista)
             });
     EXPECT_EQ(filas("SELECT tipo_doc, nro_doc, mto_imp_base, mto_retenc FROM TMPF971REDUIT"),
               QStringList{"99|000000000000|6000|246.00"});
+
+    // A type with no row in the list at all: whatever the list shows, the row handed in is edited.
+    database()->Execute(QStringLiteral("DELETE * FROM TMPF971REDUIT"));
+    insertaFila(77, QStringLiteral("ABC"), QStringLiteral("2004-06-15 00:00:00"));
+    abreRet(2, {QStringLiteral("77"), QStringLiteral("ABC"), QStringLiteral("15/06/2004"), QStringLiteral("10/01/2005")},
+            [&](F &f) {
+                f.documento->optDesc->selecciona(0);
+                f.documento->TxtRazon->setText(QStringLiteral("OTRA"));
+                f.txtBaseImponible->setText("100");
+                f.cmdAccion[0]->click();
+            });
+    EXPECT_EQ(filas("SELECT tipo_doc, nro_doc, des_razon, mto_imp_base FROM TMPF971REDUIT"),
+              QStringList{"77|ABC|OTRA|100"});
 }
 
 TEST_F(RetDistribucion, AcuerdoTrasElPeriodoAlCargar)
