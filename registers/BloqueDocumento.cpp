@@ -31,11 +31,6 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kFlagDetalle = 88; // the list-044 flag of the types these dialogs offer
 
-void coloca(QWidget *w, int x, int y, int ancho, int alto)
-{
-    w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
-}
-
 QLabel *rotulo(const QString &texto, QWidget *padre, int x, int y, QWidget *companero)
 {
     auto *l = new QLabel(texto, padre);
@@ -72,50 +67,50 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
 {
     FraDocumento1 = new QGroupBox(QStringLiteral("Documento"), dialogo);
     FraDocumento1->setObjectName(QStringLiteral("FraDocumento1"));
-    coloca(FraDocumento1, 180, 240, 3375, 2595);
+    ui::placeTwips(FraDocumento1, 180, 240, 3375, 2595);
     cboDocumento = new QComboBox(FraDocumento1);
     cboDocumento->setObjectName(QStringLiteral("cboDocumento"));
-    coloca(cboDocumento, 120, 660, 795, 315);
+    ui::placeTwips(cboDocumento, 120, 660, 795, 315);
     rotulo(variante == Variante::Casilla ? QStringLiteral("Codigo. :") : QStringLiteral("Codigo :"), FraDocumento1, 120,
            420, cboDocumento);
     txtDescDoc = caja(FraDocumento1, "txtDescDoc", 0);
-    coloca(txtDescDoc, 960, 660, 2295, 315);
+    ui::placeTwips(txtDescDoc, 960, 660, 2295, 315);
     txtDescDoc->setEnabled(false);
     txtDescDoc->setBloqueada(true);
     ui::setBackColor(txtDescDoc, ui::buttonFaceColor());
     rotulo(QStringLiteral("Descripción :"), FraDocumento1, 960, 420, txtDescDoc);
     TxtNumDoc = caja(FraDocumento1, "TxtNumDoc", 8);
-    coloca(TxtNumDoc, 120, 1455, 2000, 315);
+    ui::placeTwips(TxtNumDoc, 120, 1455, 2000, 315);
     TxtNumDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rotulo(QStringLiteral("Número de Documento :"), FraDocumento1, 120, 1215, TxtNumDoc);
 
     fraDesc = new QGroupBox(QStringLiteral("Nombre o Razón Social"), dialogo);
     fraDesc->setObjectName(QStringLiteral("fraDesc"));
-    coloca(fraDesc, 3660, 240, 5355, 2595);
+    ui::placeTwips(fraDesc, 3660, 240, 5355, 2595);
     fraTipos = new QWidget(fraDesc);
     fraTipos->setObjectName(QStringLiteral("fraTipos"));
-    coloca(fraTipos, 120, 300, 5100, 315);
+    ui::placeTwips(fraTipos, 120, 300, 5100, 315);
     optDesc = new OpcionPar(fraTipos, QStringLiteral("Razón Social"), QStringLiteral("Nombre "));
-    coloca(optDesc->boton(0), 0, 0, 1800, 315);
-    coloca(optDesc->boton(1), 1920, 0, 1800, 315);
+    ui::placeTwips(optDesc->boton(0), 0, 0, 1800, 315);
+    ui::placeTwips(optDesc->boton(1), 1920, 0, 1800, 315);
     optDesc->boton(0)->setObjectName(QStringLiteral("optDesc_0"));
     optDesc->boton(1)->setObjectName(QStringLiteral("optDesc_1"));
     for (int i = 0; i < 2; ++i) {
         fraDescripcion[size_t(i)] = new QWidget(fraDesc);
         fraDescripcion[size_t(i)]->setObjectName(QStringLiteral("fraDescripcion_%1").arg(i));
-        coloca(fraDescripcion[size_t(i)], 120, 720, 5100, 1755);
+        ui::placeTwips(fraDescripcion[size_t(i)], 120, 720, 5100, 1755);
     }
     TxtRazon = caja(fraDescripcion[0], "TxtRazon", 40);
-    coloca(TxtRazon, 0, 300, 5100, 315);
+    ui::placeTwips(TxtRazon, 0, 300, 5100, 315);
     rotulo(QStringLiteral("Razón Social :"), fraDescripcion[0], 0, 60, TxtRazon);
     TxtApePat = caja(fraDescripcion[1], "TxtApePat", 20);
-    coloca(TxtApePat, 0, 300, 2460, 315);
+    ui::placeTwips(TxtApePat, 0, 300, 2460, 315);
     rotulo(QStringLiteral("Apellido Paterno :"), fraDescripcion[1], 0, 60, TxtApePat);
     txtApeMat = caja(fraDescripcion[1], "txtApeMat", 20);
-    coloca(txtApeMat, 2640, 300, 2460, 315);
+    ui::placeTwips(txtApeMat, 2640, 300, 2460, 315);
     rotulo(QStringLiteral("Apellido Materno :"), fraDescripcion[1], 2640, 60, txtApeMat);
     txtNombre1 = caja(fraDescripcion[1], "txtNombre1", 20);
-    coloca(txtNombre1, 0, 1020, 5100, 315);
+    ui::placeTwips(txtNombre1, 0, 1020, 5100, 315);
     rotulo(QStringLiteral("Nombres :"), fraDescripcion[1], 0, 780, txtNombre1);
 
     // Before a type is chosen: the names block, no kind selected, nothing to type into.

@@ -27,11 +27,6 @@ const QString kModificados = QStringLiteral("0          Registros Modificados");
 const QString kRechazados = QStringLiteral("0          Registros Rechazados");
 constexpr qint64 kPintadoMs = 50;
 
-void coloca(QWidget *w, int x, int y, int ancho, int alto)
-{
-    w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
-}
-
 // Where the two dialogs place their frames (twips).
 struct Disposicion {
     int frame2Alto, labelAncho, labelAlto, frame1Y, frame3Y, frame3Alto;
@@ -52,34 +47,34 @@ ImportadorTexto::ImportadorTexto(Variante variante, QWidget *parent) : core::Dia
     setFixedSize(ui::twipsToPixels(6135), ui::twipsToPixels(6135));
 
     Frame2 = new QGroupBox(this);
-    coloca(Frame2, 120, 60, 5925, d.frame2Alto);
+    ui::placeTwips(Frame2, 120, 60, 5925, d.frame2Alto);
     Label1 = new QLabel(
         QStringLiteral("Seleccione la unidad y el directorio desde el que se desea importar la información :"), Frame2);
     Label1->setWordWrap(true);
-    coloca(Label1, 225, 225 - (kRetenciones.frame2Alto - d.frame2Alto), d.labelAncho, d.labelAlto);
+    ui::placeTwips(Label1, 225, 225 - (kRetenciones.frame2Alto - d.frame2Alto), d.labelAncho, d.labelAlto);
 
     Frame1 = new QGroupBox(QStringLiteral("Directorio :"), this);
-    coloca(Frame1, 150, d.frame1Y, 5820, 2985);
+    ui::placeTwips(Frame1, 150, d.frame1Y, 5820, 2985);
     listas = new ui::FilePicker(Frame1);
     listas->driveList()->setObjectName(QStringLiteral("Drive1"));
     listas->folderList()->setObjectName(QStringLiteral("DirDirectorio"));
     listas->fileList()->setObjectName(QStringLiteral("flFiles"));
-    coloca(listas, 240, 345, 5415, 2535);
+    ui::placeTwips(listas, 240, 345, 5415, 2535);
     // The drive and file lists on the left, the folders at their right (as 2415 and 2895 wide).
     listas->driveList()->setFixedWidth(ui::twipsToPixels(2415));
     listas->fileList()->setFixedWidth(ui::twipsToPixels(2415));
 
     Frame3 = new QGroupBox(QStringLiteral("Resultados de la Importación"), this);
-    coloca(Frame3, 150, d.frame3Y, 5775, d.frame3Alto);
+    ui::placeTwips(Frame3, 150, d.frame3Y, 5775, d.frame3Alto);
     lblTransferidos = new QLabel(kTransferidos, Frame3);
     lblModificados = new QLabel(kModificados, Frame3);
     lblRechazados = new QLabel(kRechazados, Frame3);
     lblTransferidos->setObjectName(QStringLiteral("lblTransferidos"));
     lblModificados->setObjectName(QStringLiteral("lblModificados"));
     lblRechazados->setObjectName(QStringLiteral("lblRechazados"));
-    coloca(lblTransferidos, 255, 300, 3015, 255);
-    coloca(lblModificados, 240, 600, 3015, 255);
-    coloca(lblRechazados, 240, 900, 3015, 255);
+    ui::placeTwips(lblTransferidos, 255, 300, 3015, 255);
+    ui::placeTwips(lblModificados, 240, 600, 3015, 255);
+    ui::placeTwips(lblRechazados, 240, 900, 3015, 255);
 
     cmdTransferir = new QPushButton(QStringLiteral("&Aceptar"), this);
     cmCancelar = new QPushButton(QStringLiteral("&Salir"), this);
@@ -87,8 +82,8 @@ ImportadorTexto::ImportadorTexto(Variante variante, QWidget *parent) : core::Dia
     cmCancelar->setObjectName(QStringLiteral("cmCancelar"));
     for (QPushButton *b : {cmdTransferir, cmCancelar})
         b->setAutoDefault(false);
-    coloca(cmdTransferir, 3000, 5640, 1305, 375);
-    coloca(cmCancelar, 4560, 5640, 1305, 375);
+    ui::placeTwips(cmdTransferir, 3000, 5640, 1305, 375);
+    ui::placeTwips(cmCancelar, 4560, 5640, 1305, 375);
 
     // A folder that cannot be opened: its error in a plain box; the lists stay where they were.
     listas->setFolderFailure([this](const QString &carpeta, int, const QString &descripcion) {

@@ -25,11 +25,6 @@ namespace {
 
 const QString kFormatoTotal = QStringLiteral("##,###,###,###,##0");
 
-void coloca(QWidget *w, int x, int y, int ancho, int alto)
-{
-    w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
-}
-
 void avisa(const QString &texto)
 {
     core::goUtil->MuestraMensaje(texto, QStringLiteral("Error"), 1, 1, 1);
@@ -49,10 +44,10 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget *parent)
     QFont negrita = lblTitulo->font();
     negrita.setBold(true);
     lblTitulo->setFont(negrita);
-    coloca(lblTitulo, 180, 120, 9375, 315);
+    ui::placeTwips(lblTitulo, 180, 120, 9375, 315);
 
     grdDetalleCasilla->setObjectName(QStringLiteral("grdDetalleCasilla"));
-    coloca(grdDetalleCasilla, 180, 480, 9375, 3735);
+    ui::placeTwips(grdDetalleCasilla, 180, 480, 9375, 3735);
     grdDetalleCasilla->setColumns({
         {QStringLiteral("tip_doc_d"), QStringLiteral("Tip_doc_d"), {}, true},
         {QStringLiteral("Doc_id_d"), QStringLiteral("Doc_id_d"), {}, true},
@@ -74,12 +69,12 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget *parent)
 
     lblDesTot->setObjectName(QStringLiteral("lblDesTot"));
     lblDesTot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    coloca(lblDesTot, 4200, 4320, 3075, 315);
+    ui::placeTwips(lblDesTot, 4200, 4320, 3075, 315);
     TxtTotalImp->setObjectName(QStringLiteral("TxtTotalImp"));
     TxtTotalImp->setEnabled(false);
     TxtTotalImp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setBackColor(TxtTotalImp, ui::buttonFaceColor());
-    coloca(TxtTotalImp, 7320, 4320, 2235, 315);
+    ui::placeTwips(TxtTotalImp, 7320, 4320, 2235, 315);
 
     const char *captions[] = {"&Nuevo", "&Modificar", "&Eliminar", "&Salir", "&Importar"};
     // In the window: Nuevo, Modificar, Eliminar, Importar, Salir.
@@ -89,7 +84,7 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget *parent)
         auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdAccion_%1").arg(i));
         b->setAutoDefault(false);
-        coloca(b, 180 + k * 1890, 4920, 1635, 405);
+        ui::placeTwips(b, 180 + k * 1890, 4920, 1635, 405);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdAccion_Click(i); });
         cmdAccion[size_t(i)] = b;
     }

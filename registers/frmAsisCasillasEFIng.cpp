@@ -28,11 +28,6 @@ namespace {
 constexpr int kEnter = 13;
 const QString kFormatoSaldo = QStringLiteral("###############");
 
-void coloca(QWidget *w, int x, int y, int ancho, int alto)
-{
-    w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
-}
-
 } // namespace
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
@@ -44,14 +39,14 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
 
     fraSaldo = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), this);
     fraSaldo->setObjectName(QStringLiteral("fraSaldo"));
-    coloca(fraSaldo, 180, 3000, 3375, 855);
+    ui::placeTwips(fraSaldo, 180, 3000, 3375, 855);
     txtSaldo = new CajaTexto(fraSaldo);
     txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
     txtSaldo->setLimite(12);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    coloca(txtSaldo, 180, 360, 2000, 315);
-    coloca(cmdAccion[0], 6240, 3480, 1215, 375);
-    coloca(cmdAccion[1], 7680, 3480, 1215, 375);
+    ui::placeTwips(txtSaldo, 180, 360, 2000, 315);
+    ui::placeTwips(cmdAccion[0], 6240, 3480, 1215, 375);
+    ui::placeTwips(cmdAccion[1], 7680, 3480, 1215, 375);
 
     ui::KeyFilter::install(txtSaldo, [this](int tecla) {
         if (tecla == kEnter) {

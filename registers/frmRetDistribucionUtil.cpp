@@ -30,11 +30,6 @@ namespace {
 constexpr int kEnter = 13;
 const QString kFormatoPlano = QStringLiteral("############");
 
-void coloca(QWidget *w, int x, int y, int ancho, int alto)
-{
-    w->setGeometry(ui::twipsToPixels(x), ui::twipsToPixels(y), ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
-}
-
 // A label over its field. The amounts' labels stand at their right end, as the amounts do,
 // which leaves the dates' labels the room their text needs.
 void rotulo(const QString &texto, QWidget *padre, QWidget *companero, Qt::Alignment lado = Qt::AlignLeft)
@@ -76,31 +71,31 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
 
     Frame2 = new QGroupBox(QStringLiteral("Dividendo"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    coloca(Frame2, 180, 3000, 8835, 1095);
+    ui::placeTwips(Frame2, 180, 3000, 8835, 1095);
     mkeFecDistrib = new ui::MaskedDateBox(Frame2);
     mkeFecDistrib->setObjectName(QStringLiteral("mkeFecDistrib"));
-    coloca(mkeFecDistrib, 180, 600, 1455, 315);
+    ui::placeTwips(mkeFecDistrib, 180, 600, 1455, 315);
     rotulo(QStringLiteral("Fecha de Acuerdo :"), Frame2, mkeFecDistrib);
     txtBaseImponible = new CajaTexto(Frame2);
     txtBaseImponible->setObjectName(QStringLiteral("txtBaseImponible"));
     txtBaseImponible->setLimite(15);
     txtBaseImponible->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    coloca(txtBaseImponible, 1860, 600, 2400, 315);
+    ui::placeTwips(txtBaseImponible, 1860, 600, 2400, 315);
     rotulo(QStringLiteral("Base Imponible :"), Frame2, txtBaseImponible, Qt::AlignRight);
     mkeRetencion = new QLineEdit(Frame2);
     mkeRetencion->setObjectName(QStringLiteral("mkeRetencion"));
     mkeRetencion->setEnabled(false);
     mkeRetencion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setBackColor(mkeRetencion, ui::buttonFaceColor());
-    coloca(mkeRetencion, 4500, 600, 2400, 315);
+    ui::placeTwips(mkeRetencion, 4500, 600, 2400, 315);
     rotulo(QStringLiteral("Retención :"), Frame2, mkeRetencion, Qt::AlignRight);
     mkeFecPago = new ui::MaskedDateBox(Frame2);
     mkeFecPago->setObjectName(QStringLiteral("mkeFecPago"));
-    coloca(mkeFecPago, 7260, 600, 1455, 315);
+    ui::placeTwips(mkeFecPago, 7260, 600, 1455, 315);
     rotulo(QStringLiteral("Fecha de Pago :"), Frame2, mkeFecPago);
 
-    coloca(cmdAccion[0], 6240, 4260, 1215, 375);
-    coloca(cmdAccion[1], 7680, 4260, 1215, 375);
+    ui::placeTwips(cmdAccion[0], 6240, 4260, 1215, 375);
+    ui::placeTwips(cmdAccion[1], 7680, 4260, 1215, 375);
 
     connect(mkeFecDistrib, &QLineEdit::textChanged, this, [this] { mkeFecDistrib_Change(); });
     connect(mkeFecPago, &QLineEdit::textChanged, this, [this] { mkeFecPago_Change(); });
