@@ -90,12 +90,7 @@ void ReglasCasilla::InsertaRegistro(const QStringList &f, bool nueva)
     core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + (nueva ? QStringLiteral(" WHERE 1=0") : sqlClave(f));
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
-        rs->AddNew();
-        rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-        rs->setField(QStringLiteral("Doc_id_d"), ruc());
-        rs->setField(QStringLiteral("periodo"), core::gsPeriodo);
-        rs->setField(QStringLiteral("Formulario"), core::gsFormulario);
-        rs->setField(QStringLiteral("Semana"), 0);
+        AgregaFilaDeclaracion(*rs, ruc());
         rs->setField(QStringLiteral("Casilla"), m_casilla);
         rs->setField(QStringLiteral("Tipo_doc"), int(tipo));
         rs->setField(QStringLiteral("nro_doc"), numero(f));

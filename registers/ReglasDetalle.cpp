@@ -48,6 +48,16 @@ QString CargaUIT()
     return uit;
 }
 
+void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc)
+{
+    rs.AddNew();
+    rs.setField(QStringLiteral("TIP_DOC_D"), 6);
+    rs.setField(QStringLiteral("DOC_ID_D"), ruc);
+    rs.setField(QStringLiteral("PERIODO"), core::gsPeriodo);
+    rs.setField(QStringLiteral("FORMULARIO"), core::gsFormulario);
+    rs.setField(QStringLiteral("SEMANA"), 0);
+}
+
 QString NombreCompleto(const QString &apellidoPaterno, const QString &apellidoMaterno, const QString &nombres)
 {
     return vb::Left(apellidoPaterno + QLatin1Char(' ') + apellidoMaterno + QStringLiteral(", ") + nombres, 60);

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace db { class Recordset; }
+
 namespace registros {
 
 // The consolidated row of a financial-statement box: balances not above 3 UIT.
@@ -24,6 +26,10 @@ vb::Currency BuscaTasaRetencion();
 // The UIT of gsPeriodo (list 404) as a number text ("3200"): the last row of a year not
 // later than the period, rows ordered by their year only; "" when there is none.
 QString CargaUIT();
+
+// A new row of a detail table of the open declaration: AddNew, then its declaration key
+// (TIP_DOC_D 6, the RUC, gsPeriodo, gsFormulario, SEMANA 0).
+void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc);
 
 // des_nom_razon of a person: the first 60 characters of the first surname, a blank, the
 // second surname, a comma and a blank, and the given names.

@@ -142,12 +142,7 @@ void frmAsisCasillasEFIng::GrabaRegistro()
     core::gsSQL = sqlFilaActual();
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
-        rs->AddNew();
-        rs->setField(QStringLiteral("TIP_DOC_D"), 6);
-        rs->setField(QStringLiteral("Doc_id_d"), sRuc);
-        rs->setField(QStringLiteral("periodo"), core::gsPeriodo);
-        rs->setField(QStringLiteral("Formulario"), core::gsFormulario);
-        rs->setField(QStringLiteral("Semana"), 0);
+        AgregaFilaDeclaracion(*rs, sRuc);
         rs->setField(QStringLiteral("Casilla"), sCasilla);
         rs->setField(QStringLiteral("Tipo_doc"), documento->valorTipo());
         rs->setField(QStringLiteral("nro_doc"), documento->TxtNumDoc->text());

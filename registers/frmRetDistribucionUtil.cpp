@@ -261,12 +261,7 @@ void frmRetDistribucionUtil::GrabaRegistro()
     core::gsSQL = sqlFilaActual();
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
-        rs->AddNew();
-        rs->setField(QStringLiteral("tip_doc_d"), 6);
-        rs->setField(QStringLiteral("doc_id_d"), sRuc);
-        rs->setField(QStringLiteral("periodo"), core::gsPeriodo);
-        rs->setField(QStringLiteral("formulario"), core::gsFormulario);
-        rs->setField(QStringLiteral("semana"), 0);
+        AgregaFilaDeclaracion(*rs, sRuc);
         rs->setField(QStringLiteral("tipo_doc"), documento->valorTipo());
         rs->setField(QStringLiteral("nro_doc"), documento->TxtNumDoc->text());
         rs->setField(QStringLiteral("fec_dist_div"), vb::CDate(mkeFecDistrib->Text()));
