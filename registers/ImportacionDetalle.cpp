@@ -98,6 +98,7 @@ ImportacionDetalle::Resultado ImportacionDetalle::ejecuta()
     etapas.alFinal = [&] { r.reporte = reporte->Termina(); };
 
     const core::ImportacionTexto::Resultado fin = importacion.ejecuta(etapas);
+    m_reglas.TerminaCorrida();
     r.fin = fin.fin;
     r.error = fin.error;
     if (r.fin != core::ImportacionTexto::Fin::Completa)

@@ -86,28 +86,23 @@ QString ReglasCasilla::sqlClave(const QStringList &f) const
 void ReglasCasilla::InsertaRegistro(const QStringList &f, bool nueva)
 {
     const double tipo = valorTipo(f[0]);
-    // A new key needs no lookup: the same statement serves every new row.
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971CASEF") + (nueva ? QStringLiteral(" WHERE 1=0") : sqlClave(f));
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
-    if (rs->EOF_()) {
-        AgregaFilaDeclaracion(*rs, ruc());
-        rs->setField(QStringLiteral("Casilla"), m_casilla);
-        rs->setField(QStringLiteral("Tipo_doc"), int(tipo));
-        rs->setField(QStringLiteral("nro_doc"), numero(f));
-    } else {
-        rs->Edit();
+    const Fila fila = filaParaEscribir(QStringLiteral("TMPF971CASEF"), nueva, sqlClave(f));
+    db::Recordset &rs = fila.rs;
+    if (fila.agregada) {
+        rs.setField(QStringLiteral("Casilla"), m_casilla);
+        rs.setField(QStringLiteral("Tipo_doc"), int(tipo));
+        rs.setField(QStringLiteral("nro_doc"), numero(f));
     }
     if (tipo == kValorConsolidado) {
-        rs->setField(QStringLiteral("tipo_des"), QStringLiteral("0"));
-        rs->setField(QStringLiteral("des_nom_razon"), kNombreConsolidado);
-        rs->setField(QStringLiteral("des_razon"), kNombreConsolidado);
+        rs.setField(QStringLiteral("tipo_des"), QStringLiteral("0"));
+        rs.setField(QStringLiteral("des_nom_razon"), kNombreConsolidado);
+        rs.setField(QStringLiteral("des_razon"), kNombreConsolidado);
     } else {
-        escribeNombre(*rs, f, tipo);
+        escribeNombre(rs, f, tipo);
     }
-    rs->setField(QStringLiteral("saldo"), f[7]);
-    rs->setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
-    rs->Update();
-    rs->Close();
+    rs.setField(QStringLiteral("saldo"), f[7]);
+    rs.setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
+    rs.Update();
     agregaClave(clave(f));
 }
 

@@ -10,6 +10,35 @@
 
 namespace registros {
 
+ReglasImportacion::ReglasImportacion(const QString &ruc) : m_ruc(ruc) {}
+
+ReglasImportacion::~ReglasImportacion() = default;
+
+void ReglasImportacion::TerminaCorrida()
+{
+    m_nuevas.reset();
+    m_existente.reset();
+}
+
+ReglasImportacion::Fila ReglasImportacion::filaParaEscribir(const QString &tabla, bool nueva, const QString &filtroClave)
+{
+    if (nueva) {
+        if (!m_nuevas || m_nuevas->tableName().compare(tabla, Qt::CaseInsensitive) != 0)
+            m_nuevas = core::gdbDatos->OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 1=0"),
+                                                     db::dbOpenDynaset);
+        AgregaFilaDeclaracion(*m_nuevas, m_ruc);
+        return {*m_nuevas, true};
+    }
+    core::gsSQL = QStringLiteral("SELECT * FROM ") + tabla + filtroClave;
+    m_existente = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
+    const bool agregada = m_existente->EOF_();
+    if (agregada)
+        AgregaFilaDeclaracion(*m_existente, m_ruc);
+    else
+        m_existente->Edit();
+    return {*m_existente, agregada};
+}
+
 double ReglasImportacion::valorTipo(const QString &campo)
 {
     return vb::Val(campo);

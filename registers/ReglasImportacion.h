@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace db { class Recordset; }
 
@@ -31,8 +32,8 @@ public:
         }
     };
 
-    explicit ReglasImportacion(const QString &ruc) : m_ruc(ruc) {}
-    virtual ~ReglasImportacion() = default;
+    explicit ReglasImportacion(const QString &ruc);
+    virtual ~ReglasImportacion();
 
     const QString &ruc() const { return m_ruc; }
     virtual QString archivo() const = 0;     // the file's name in the chosen folder
@@ -50,6 +51,8 @@ public:
     virtual void ValidaLinea(const QStringList &f, Veredicto &v) = 0;
     // Adds the valid record (its key new), or writes it over the row of its key.
     virtual void InsertaRegistro(const QStringList &f, bool nueva) = 0;
+    // After a run, whichever way it ended.
+    void TerminaCorrida();
 
 protected:
     // The type's value: a blank field counts as 0.
@@ -69,10 +72,20 @@ protected:
     void agregaClave(const QString &clave) { m_claves.insert(clave); }
     // The last step of a valid record: "Ya existe …" for a key already there.
     void marcaExistencia(const QString &clave, Veredicto &v) const;
+    // The row a record is written to, in the table: for a new key a new row with the
+    // declaration key (through one recordset kept for the run), otherwise the row of the key
+    // (`filtroClave`, its WHERE clause) being edited.
+    struct Fila {
+        db::Recordset &rs;
+        bool agregada;   // its row key is still to be written
+    };
+    Fila filaParaEscribir(const QString &tabla, bool nueva, const QString &filtroClave);
 
 private:
     QString m_ruc;
     QSet<QString> m_claves;
+    std::unique_ptr<db::Recordset> m_nuevas;   // new rows of the run
+    std::unique_ptr<db::Recordset> m_existente; // the row being edited
 };
 
 } // namespace registros

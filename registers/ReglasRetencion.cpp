@@ -109,24 +109,19 @@ QString ReglasRetencion::sqlClave(const QStringList &f) const
 void ReglasRetencion::InsertaRegistro(const QStringList &f, bool nueva)
 {
     const double tipo = valorTipo(f[0]);
-    // A new key needs no lookup: the same statement serves every new row.
-    core::gsSQL = QStringLiteral("SELECT * FROM TMPF971REDUIT") + (nueva ? QStringLiteral(" WHERE 1=0") : sqlClave(f));
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
-    if (rs->EOF_()) {
-        AgregaFilaDeclaracion(*rs, ruc());
-        rs->setField(QStringLiteral("Tipo_doc"), int(tipo));
-        rs->setField(QStringLiteral("nro_doc"), f[1]);
-        rs->setField(QStringLiteral("fec_dist_div"), fecha(f[7]));
-        rs->setField(QStringLiteral("fec_pago"), fecha(f[9]));
-    } else {
-        rs->Edit();
+    const Fila fila = filaParaEscribir(QStringLiteral("TMPF971REDUIT"), nueva, sqlClave(f));
+    db::Recordset &rs = fila.rs;
+    if (fila.agregada) {
+        rs.setField(QStringLiteral("Tipo_doc"), int(tipo));
+        rs.setField(QStringLiteral("nro_doc"), f[1]);
+        rs.setField(QStringLiteral("fec_dist_div"), fecha(f[7]));
+        rs.setField(QStringLiteral("fec_pago"), fecha(f[9]));
     }
-    escribeNombre(*rs, f, tipo);
-    rs->setField(QStringLiteral("mto_imp_base"), f[8]);
-    rs->setField(QStringLiteral("mto_retenc"), vb::CStr(vb::Val(f[8]) * cTasaRetencion.toDouble()));
-    rs->setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
-    rs->Update();
-    rs->Close();
+    escribeNombre(rs, f, tipo);
+    rs.setField(QStringLiteral("mto_imp_base"), f[8]);
+    rs.setField(QStringLiteral("mto_retenc"), vb::CStr(vb::Val(f[8]) * cTasaRetencion.toDouble()));
+    rs.setField(QStringLiteral("cNumero"), QStringLiteral("000000"));
+    rs.Update();
     agregaClave(clave(f));
 }
 
