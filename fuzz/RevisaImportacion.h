@@ -1,13 +1,16 @@
 #pragma once
-// One import of arbitrary bytes, and what every run promises whatever it reads: no crash;
-// a completed run counts every line once, stores its added records with trimmed fields and
-// registers one whole report; any other end leaves the rows, SPOOL and the RPT folder as they
-// were, and a failure is one the rules name (a separator past character 255, a value longer
-// than its column). The seed corpora run through it as tests; a fuzz target can call it as it
-// stands (it answers the broken promise, "" when none).
+// The detail imports' fuzz targets: one import of arbitrary bytes on a demo installation made
+// once, and what every run promises whatever it reads: no crash; a completed run counts every
+// line once, stores its added records with trimmed fields and registers one whole report; any
+// other end leaves the rows, SPOOL and the RPT folder as they were, and a failure is one the
+// rules name (a separator past character 255, a value longer than its column). A broken
+// promise aborts with what broke.
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/data/Mensaje.h"
+#include "host/DemoInstallation.h"
+#include "host/HostRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Files.h"
@@ -17,6 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace revisa {
@@ -88,6 +94,35 @@ inline QString RevisaImportacion(db::Database &db, const QString &carpeta, const
         }
     }
     return QString();
+}
+
+// Runs the bytes through the import (`casilla` empty: the retentions) on an installation made
+// at the first call, and aborts on a broken promise.
+inline void Fuzz(const QString &casilla, const uint8_t *data, size_t size)
+{
+    static QTemporaryDir carpeta;
+    static QString importar;
+    if (importar.isEmpty()) {
+        qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
+        const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
+        core::gdbDatos = db::Database::open(inst.databasePath);
+        core::goUtil = std::make_unique<Utilitarios>();
+        core::gsUsuario = host::kDemoUser;
+        core::gsPeriodo = QStringLiteral("2004");
+        core::gsFormulario = QStringLiteral("0971");
+        core::gsRutaRpt = inst.folder + QStringLiteral("RPT");
+        // The check pass's refusals say nothing here.
+        core::setFuncionMensaje([](const QString &, int, const QString &) { return 1; });
+        importar = carpeta.filePath(QStringLiteral("importar"));
+        QDir().mkpath(importar);
+    }
+    const QString ruc = QStringLiteral("20100066603");
+    const QString roto = RevisaImportacion(*core::gdbDatos, importar, ruc, casilla,
+                                           QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if (!roto.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(roto));
+        std::abort();
+    }
 }
 
 } // namespace revisa
