@@ -62,6 +62,15 @@ bool esRazonSocial(const QString &codigo)
 
 } // namespace
 
+void CargaComboTipoDocThis(QComboBox *pCombo, qint16 pPosicion, bool pbElementoBlanco)
+{
+    core::CargaComboTipoDoc(pCombo, pPosicion, pbElementoBlanco);
+    for (int i = pCombo->count() - 1; i >= 0; --i) {
+        if (vb::Left(pCombo->itemText(i), 2) == kTipoConsolidado)
+            pCombo->removeItem(i);
+    }
+}
+
 BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     : QObject(dialogo), m_dialogo(dialogo), m_variante(variante)
 {
@@ -155,14 +164,10 @@ void BloqueDocumento::CargaLista()
     {
         const QSignalBlocker bloqueo(cboDocumento);
         try {
-            core::CargaComboTipoDoc(cboDocumento, kFlagDetalle, false);
-            if (m_variante == Variante::Retencion) {
-                // The retentions' own filler: the consolidated type is no retention's.
-                for (int i = cboDocumento->count() - 1; i >= 0; --i) {
-                    if (vb::Left(cboDocumento->itemText(i), 2) == kTipoConsolidado)
-                        cboDocumento->removeItem(i);
-                }
-            }
+            if (m_variante == Variante::Retencion)
+                CargaComboTipoDocThis(cboDocumento, kFlagDetalle, false);
+            else
+                core::CargaComboTipoDoc(cboDocumento, kFlagDetalle, false);
         } catch (...) {
             cboDocumento->setCurrentIndex(-1);
             throw;

@@ -30,6 +30,10 @@ namespace registros {
 
 class DialogoDetalle;
 
+// The retention dialog's own filler: core::CargaComboTipoDoc's list without the consolidated
+// type "99", which is no retention's.
+void CargaComboTipoDocThis(QComboBox *pCombo, qint16 pPosicion, bool pbElementoBlanco);
+
 class BloqueDocumento : public QObject {
     Q_OBJECT
 public:
