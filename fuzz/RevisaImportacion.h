@@ -6,11 +6,10 @@
 // rules name (a separator past character 255, a value longer than its column). A broken
 // promise aborts with what broke.
 
+#include "bench/InstalacionBench.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "core/data/Mensaje.h"
-#include "host/DemoInstallation.h"
-#include "host/HostRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Files.h"
@@ -103,13 +102,7 @@ inline void Fuzz(const QString &casilla, const uint8_t *data, size_t size)
     static QTemporaryDir carpeta;
     static QString importar;
     if (importar.isEmpty()) {
-        qputenv("WINDIR", carpeta.filePath(QStringLiteral("inst/windows")).toLocal8Bit());
-        const auto inst = host::DemoInstallation::build(carpeta.filePath(QStringLiteral("inst")));
-        core::gdbDatos = db::Database::open(inst.databasePath);
-        core::goUtil = std::make_unique<Utilitarios>();
-        core::gsUsuario = host::kDemoUser;
-        core::gsPeriodo = QStringLiteral("2004");
-        core::gsFormulario = QStringLiteral("0971");
+        const auto inst = instalaParaBench(carpeta);
         core::gsRutaRpt = inst.folder + QStringLiteral("RPT");
         // The check pass's refusals say nothing here.
         core::setFuncionMensaje([](const QString &, int, const QString &) { return 1; });
