@@ -4,35 +4,21 @@
 // folder holding their file. A picture of each is kept in this build folder (pantallas/);
 // checked here what a picture cannot be trusted for: the captions that do not show whole.
 
-#include "core/data/Globales.h"
-#include "core/data/Mensaje.h"
-#include "core/ui/AbreFormulario.h"
-#include "platform/ui/CajaTexto.h"
 #include "platform/ui/FilePicker.h"
 #include "platform/ui/MaskedDateBox.h"
-#include "platform/ui/Message.h"
-#include "platform/ui/Modal.h"
-#include "platform/util/Utilitarios.h"
-#include "registers/BloqueDocumento.h"
 #include "registers/ImportadorTexto.h"
-#include "registers/RegistroRegistros.h"
 #include "registers/frmAsisCasillasEF.h"
 #include "registers/frmAsisCasillasEFIng.h"
 #include "registers/frmRetDistribucionUtil.h"
-#include "tests/reports/ReportesInstalacion.h"
+#include "tests/registers/DialogoFixture.h"
 #include "tests/support/Rotulos.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QHash>
+#include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -50,17 +36,6 @@ public:
 private:
     std::function<void()> m_accion;
 };
-
-void eligeTipo(registros::BloqueDocumento *b, const QString &codigo)
-{
-    for (int i = 0; i < b->cboDocumento->count(); ++i) {
-        if (b->cboDocumento->itemText(i).startsWith(codigo)) {
-            b->cboDocumento->setCurrentIndex(i);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no type " << qPrintable(codigo);
-}
 
 } // namespace
 
@@ -81,24 +56,18 @@ TEST(RegistrosEnX, CadaVentanaComoLaVeElUsuario)
 }
 
 // Runs inside the test above, on its display.
-class RegistrosEnXInterior : public ReportesInstalacion {
+class RegistrosEnXInterior : public Dialogos {
 protected:
     void SetUp() override
     {
         if (!XSession::isInner())
             GTEST_SKIP() << "runs inside RegistrosEnX.CadaVentanaComoLaVeElUsuario";
-        ReportesInstalacion::SetUp();
+        Dialogos::SetUp();
         if (HasFatalFailure())
             return;
         QDir(PANTALLAS_DIR).removeRecursively();
         QDir().mkpath(PANTALLAS_DIR);
-        ruc = Utilitarios().AgregaDigitoControl(QStringLiteral("2010006660"));
-        core::gsRuc = ruc;
-        core::setFuncionMensaje(ui::MsgBox);
-        ui::setResponder([this](const ui::MessageRecord &m) {
-            avisos << m.text;
-            return int(ui::vbNo);
-        });
+        // Every dialog in its real modal loop, its script run once it shows.
         ui::setModalInterceptor([this](QDialog *d) {
             const QString clase = QString::fromLatin1(d->metaObject()->className()).section(u':', -1);
             AlMostrarse alMostrarse([this, d, clase] {
@@ -112,16 +81,11 @@ protected:
             d->installEventFilter(&alMostrarse);
             return d->exec();
         });
-        registros::RegistraFormulariosRegistros();
     }
     void TearDown() override
     {
-        if (!XSession::isInner())
-            return;
-        ui::setModalInterceptor({});
-        ui::setResponder({});
-        core::BorraRegistroFormularios();
-        ReportesInstalacion::TearDown();
+        if (XSession::isInner())
+            Dialogos::TearDown();
     }
 
     // Waits until the window shows inside the window manager's frame, photographs the screen and
@@ -147,25 +111,6 @@ protected:
         ++fotos;
     }
 
-    void contraparte(const QString &casilla, int tipo, const QString &numero, const QString &nombre, const QString &saldo)
-    {
-        database()->Execute(QStringLiteral("INSERT INTO TMPF971CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, "
-                                           "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, "
-                                           "cnumero) VALUES (6, '%1', '2004', '0971', 0, '%2', %3, '%4', '0', '%5', "
-                                           "'%5', '%6', '000000')")
-                                .arg(ruc, casilla)
-                                .arg(tipo)
-                                .arg(numero, nombre, saldo));
-    }
-    QVariant abre(const QString &nombre, qint16 iAccion, const QVariantList &parametros)
-    {
-        return core::AbreFormulario(ruc, iAccion, nombre, QString(), QString(), false, QStringLiteral("001"),
-                                    parametros);
-    }
-
-    QString ruc;
-    QStringList avisos;
-    QHash<QString, std::function<void(QDialog *)>> guiones;
     int fotos = 0;
 };
 
@@ -176,9 +121,7 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
         foto(&f, QStringLiteral("retencion_nueva"));
         eligeTipo(f.documento, QStringLiteral("01"));
         f.documento->TxtNumDoc->setText(QStringLiteral("12345678"));
-        f.documento->TxtApePat->setText(QStringLiteral("QUISPE"));
-        f.documento->txtApeMat->setText(QStringLiteral("ROJAS"));
-        f.documento->txtNombre1->setText(QStringLiteral("ANA MARIA"));
+        nombra(f.documento, QStringLiteral("QUISPE"), QStringLiteral("ROJAS"), QStringLiteral("ANA MARIA"));
         f.mkeFecDistrib->setText(QStringLiteral("15/06/2004"));
         f.txtBaseImponible->setText(QStringLiteral("1,000,000"));
         f.mkeFecPago->setText(QStringLiteral("07/04/2005"));
@@ -191,7 +134,7 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
 
     contraparte(QStringLiteral("301"), 1, QStringLiteral("11111111"), QStringLiteral("QUISPE ROJAS, ANA MARIA"),
                 QStringLiteral("12000"));
-    contraparte(QStringLiteral("301"), 6, Utilitarios().AgregaDigitoControl(QStringLiteral("2050001111")),
+    contraparte(QStringLiteral("301"), 6, rucValido(QStringLiteral("2050001111")),
                 QStringLiteral("DISTRIBUIDORA DEL NORTE S.A.C."), QStringLiteral("1250000"));
     contraparte(QStringLiteral("301"), 99, QStringLiteral("000000000000"),
                 QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT"), QStringLiteral("2500"));
@@ -204,7 +147,7 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     guiones[QStringLiteral("frmAsisCasillasEFIng")] = [&](QDialog *d) {
         auto &f = *static_cast<registros::frmAsisCasillasEFIng *>(d);
         eligeTipo(f.documento, QStringLiteral("06"));
-        f.documento->TxtNumDoc->setText(Utilitarios().AgregaDigitoControl(QStringLiteral("2050002222")));
+        f.documento->TxtNumDoc->setText(rucValido(QStringLiteral("2050002222")));
         f.documento->TxtRazon->setText(QStringLiteral("IMPORTACIONES DEL SUR S.A."));
         f.txtSaldo->setText(QStringLiteral("48000"));
         foto(&f, QStringLiteral("contraparte_empresa"));
