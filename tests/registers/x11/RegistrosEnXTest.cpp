@@ -11,6 +11,7 @@
 #include "registers/frmAsisCasillasEFIng.h"
 #include "registers/frmRetDistribucionUtil.h"
 #include "tests/registers/DialogoFixture.h"
+#include "tests/support/AlMostrarse.h"
 #include "tests/support/Rotulos.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
@@ -19,25 +20,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-
-namespace {
-
-// Runs its action once, in the event loop, after the first showing of the watched window.
-class AlMostrarse : public QObject {
-public:
-    explicit AlMostrarse(std::function<void()> accion) : m_accion(std::move(accion)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && m_accion)
-            QTimer::singleShot(0, watched, std::exchange(m_accion, {}));
-        return false;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
-
-} // namespace
 
 TEST(RegistrosEnX, CadaVentanaComoLaVeElUsuario)
 {
@@ -106,6 +88,10 @@ protected:
         ASSERT_FALSE(pantalla.isNull());
         EXPECT_TRUE(pantalla.save(QDir(PANTALLAS_DIR).filePath(nombre + QStringLiteral(".png"))));
         EXPECT_GT(xwin::colours(pantalla), 10) << nombre.toStdString() << ": a painted window";
+        // A fixed dialog: its own buttons close it, the window manager offers none.
+        const xwin::MotifHints h = xwin::motifHints(qgetenv("DISPLAY"), ventana->winId());
+        EXPECT_FALSE(h.close() || h.minimize() || h.maximize())
+            << nombre.toStdString() << ": " << h.present << " " << h.flags << " " << h.functions << " " << h.decorations;
         for (const QString &c : rotulosCortados(ventana))
             ADD_FAILURE() << nombre.toStdString() << ": " << c.toStdString();
         ++fotos;
