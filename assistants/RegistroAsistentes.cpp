@@ -4,6 +4,7 @@
 #include "assistants/FrmAnexo105.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmImportar.h"
 #include "core/ui/AbreFormulario.h"
 
 namespace asistentes {
@@ -14,6 +15,7 @@ void RegistraAsistentes()
     core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new FrmAnexo105(p); });
     core::RegistraFormulario(QStringLiteral("FrmAnexo108"), [](QWidget *p) { return new FrmAnexo108(p); });
     core::RegistraFormulario(QStringLiteral("FrmAnexo128"), [](QWidget *p) { return new FrmAnexo128(p); });
+    core::RegistraFormulario(QStringLiteral("FrmImportar"), [](QWidget *p) { return new FrmImportar(p); });
 }
 
 } // namespace asistentes

@@ -4,6 +4,7 @@
 #include "platform/zip/ExtractMember.h"
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ZipEscrito.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
 namespace {
 
 constexpr const char *kMember = "K971798999333969_PC.001";
 const QByteArray kData = "200401|1500|0|0|300|\r\n200402| 20 |0|0|100|\r\n";
-
-struct Entry {
-    QString name;
-    QByteArray data = kData;
-    bool encrypted = false;
-};
 
 class ExtractMemberTest : public ::testing::Test {
 protected:
@@ -33,27 +26,7 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(target())); }
 
-    void write(const std::vector<Entry> &entries, const QString &path = QString())
-    {
-        const QByteArray file = QFile::encodeName(path.isEmpty() ? archive() : path);
-        int code = 0;
-        zip_t *za = zip_open(file.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-        ASSERT_NE(za, nullptr);
-        for (const Entry &e : entries) {
-            zip_source_t *src = zip_source_buffer(za, e.data.constData(), zip_uint64_t(e.data.size()), 0);
-            ASSERT_NE(src, nullptr);
-            const zip_int64_t i = zip_file_add(za, e.name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
-            ASSERT_GE(i, 0) << zip_strerror(za);
-            // Stored as they are, so that a test can find and damage the data.
-            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
-            if (e.encrypted) {
-                const zip_uint16_t method =
-                    zip_encryption_method_supported(ZIP_EM_AES_256, 1) ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
-                ASSERT_EQ(zip_file_set_encryption(za, zip_uint64_t(i), method, "clave"), 0) << zip_strerror(za);
-            }
-        }
-        ASSERT_EQ(zip_close(za), 0);
-    }
+    void write(const std::vector<prueba::EntradaZip> &entries) { ASSERT_TRUE(prueba::EscribeZip(archive(), entries)); }
 
     QByteArray bytes(const QString &path) const
     {
@@ -95,7 +68,7 @@ TEST_F(ExtractMemberTest, TheMemberWhereverItStandsBecomesTheOneTarget)
         SCOPED_TRACE(name);
         QDir(target()).removeRecursively();
         QDir().mkpath(target());
-        write({{QStringLiteral("otro.txt"), "x"}, {QString::fromLatin1(name)}, {QStringLiteral("sub/")}});
+        write({{QStringLiteral("otro.txt"), "x"}, {QString::fromLatin1(name), kData}, {QStringLiteral("sub/"), {}}});
         const zipfile::Result r = extract();
         EXPECT_TRUE(r.ok()) << r.detail.toStdString();
         EXPECT_EQ(contents(), QStringList{QString::fromLatin1(kMember) + u'=' + QString::fromLatin1(kData)});
@@ -106,7 +79,7 @@ TEST_F(ExtractMemberTest, TheMemberWhereverItStandsBecomesTheOneTarget)
 TEST_F(ExtractMemberTest, ASameNamedFileIsReplacedWhole)
 {
     put(target() + u'/' + QString::fromLatin1(kMember), "old contents, longer than the new ones " + kData);
-    write({{QString::fromLatin1(kMember)}});
+    write({{QString::fromLatin1(kMember), kData}});
     EXPECT_TRUE(extract().ok());
     EXPECT_EQ(bytes(target() + u'/' + QString::fromLatin1(kMember)), kData);
 }
@@ -126,14 +99,14 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
         {"not a zip", [&] { put(archive(), kData); }, zipfile::Failure::Unreadable},
         {"truncated",
          [&] {
-             write({{member}});
+             write({{member, kData}});
              const QByteArray whole = bytes(archive());
              put(archive(), whole.left(whole.size() - 30));
          },
          zipfile::Failure::Unreadable},
         {"a byte of the data flipped",
          [&] {
-             write({{member}});
+             write({{member, kData}});
              QByteArray whole = bytes(archive());
              const qsizetype at = whole.indexOf("| 20 |");
              ASSERT_GT(at, 0);
@@ -141,14 +114,14 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
              put(archive(), whole);
          },
          zipfile::Failure::DamagedData},
-        {"no member", [&] { write({{QStringLiteral("K971798999333969_PC.002")}, {QStringLiteral("PC.001")}}); },
+        {"no member", [&] { write({{QStringLiteral("K971798999333969_PC.002"), kData}, {QStringLiteral("PC.001"), kData}}); },
          zipfile::Failure::NoMember},
         {"a folder of the member's name", [&] { write({{member + u'/', QByteArray()}}); }, zipfile::Failure::NoMember},
         {"two members",
-         [&] { write({{QStringLiteral("a/") + member}, {QStringLiteral("b/") + member.toLower(), "otro"}}); },
+         [&] { write({{QStringLiteral("a/") + member, kData}, {QStringLiteral("b/") + member.toLower(), "otro"}}); },
          zipfile::Failure::SeveralMembers},
         {"encrypted", [&] { write({{member, kData, true}}); }, zipfile::Failure::Encrypted},
-        {"over the cap", [&] { write({{member}}); }, zipfile::Failure::TooLarge, kData.size() - 1},
+        {"over the cap", [&] { write({{member, kData}}); }, zipfile::Failure::TooLarge, kData.size() - 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,13 +137,13 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
         EXPECT_EQ(contents(), before);
     }
     // Exactly the cap passes.
-    write({{member}});
+    write({{member, kData}});
     EXPECT_TRUE(extract(kData.size()).ok());
 }
 
 TEST_F(ExtractMemberTest, NoFolderIsMadeAndOnlyAPlainNameIsWritten)
 {
-    write({{QString::fromLatin1(kMember)}});
+    write({{QString::fromLatin1(kMember), kData}});
     const zipfile::Result gone = zipfile::extractMember(archive(), QString::fromLatin1(kMember), target() + QStringLiteral("/new"), 1 << 20);
     EXPECT_EQ(int(gone.failure), int(zipfile::Failure::CannotWrite));
     EXPECT_FALSE(QFileInfo::exists(target() + QStringLiteral("/new")));
