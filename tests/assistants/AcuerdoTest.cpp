@@ -8,6 +8,8 @@
 #include "assistants/FrmAnexo105.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexo317A.h"
+#include "assistants/FrmAnexo328B.h"
 #include "declaration/calc/Formulas.h"
 #include "declaration/calc/Motor.h"
 #include "declaration/store/TextoCasilla.h"
@@ -162,4 +164,67 @@ TEST_F(Acuerdo, Casilla128)
         }
     });
     EXPECT_TRUE(mensajes.empty());
+}
+
+// The asset grids, each box of each: amounts typed, erased or left as the last round stored
+// them, retirements shown plain or in parentheses, the rate anything.
+TEST_F(Acuerdo, Casillas317y417)
+{
+    const auto llena = [&](ResumenMovimiento::Columna &columna, bool retiro) {
+        for (int c = 1; c <= 9; ++c) {
+            if (!moneda())
+                continue;
+            QString m = monto();
+            if (retiro && !m.isEmpty() && moneda())
+                m = QStringLiteral("(") + m + QStringLiteral(")");
+            columna.at(c)->setText(m);
+        }
+    };
+    nombreTotal = QStringLiteral("TxtTotalCas");
+    prueba<FrmAnexo317A>(
+        317,
+        [&](FrmAnexo317A &a) {
+            for (auto *columna : {&a.TxtSaldoIni, &a.TxtAdiCompMej, &a.TxtAdiAportes, &a.TxtAdiCosto,
+                                  &a.TxtAdiIncMayorVal, &a.TxtAdiIncRevVol, &a.TxtAdiOtras})
+                llena(*columna, false);
+            llena(a.TxtRetVentas, true);
+            llena(a.TxtRetOtros, true);
+        },
+        [](Frm869 &f) { f.motor().formulas().Calcular317417(QStringLiteral("317")); });
+    // The adjusted box on a new declaration again: the placeholder header goes first.
+    database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
+    nombreTotal = QStringLiteral("TxtTotalCasA");
+    prueba<FrmAnexo317A>(
+        417, [&](FrmAnexo317A &a) { llena(a.TxtTotalA, false); },
+        [](Frm869 &f) { f.motor().formulas().Calcular317417(QStringLiteral("417")); });
+}
+
+TEST_F(Acuerdo, Casillas328y428)
+{
+    const auto llena = [&](ResumenMovimiento::Columna &columna, bool retiro) {
+        for (int c = 1; c <= 9; ++c) {
+            if (!moneda())
+                continue;
+            QString m = monto();
+            if (retiro && !m.isEmpty() && moneda())
+                m = QStringLiteral("(") + m + QStringLiteral(")");
+            columna.at(c)->setText(m);
+        }
+    };
+    nombreTotal = QStringLiteral("TxtTotalCas");
+    prueba<FrmAnexo328B>(
+        328,
+        [&](FrmAnexo328B &a) {
+            for (auto *columna : {&a.TxtSaldoIni, &a.TxtCarDPSaldoIni, &a.TxtCarDPCompMej, &a.TxtCarDPCosto,
+                                  &a.TxtCarDPIncMayorVal, &a.TxtCarDPIncRevVol, &a.TxtCarDPOtras})
+                llena(*columna, false);
+            llena(a.TxtDeprec, false);
+            llena(a.TxtRetVentas, true);
+        },
+        [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("328")); });
+    database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
+    nombreTotal = QStringLiteral("TxtTotalCasA");
+    prueba<FrmAnexo328B>(
+        428, [&](FrmAnexo328B &a) { llena(a.TxtTotalA, false); },
+        [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("428")); });
 }
