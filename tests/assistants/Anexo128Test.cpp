@@ -219,6 +219,7 @@ TEST_F(Anexo128, ImportarRecargaLosMesesDelArchivo)
 
 TEST_F(Anexo128, SinImportacionRegistradaNadaSeMuestra)
 {
+    core::RegistraFormulario(QStringLiteral("FrmImportar"), {});
     abre128(QString(), QString(), nullptr, [&](FrmAnexo128 &a) {
         escribe(a.TxtPagos.at(1), QStringLiteral("5"));
         core::gbImportado = true;
