@@ -30,3 +30,25 @@ function(renta_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A fuzz target: one source defining LLVMFuzzerTestOneInput, and its seed corpus folder.
+# In a build with tests, fuzz_<name>_corpus runs every seed of the corpus through the target
+# once, as a normal ctest (the sanitized build catches what a seed trips). With RENTA_FUZZ
+# (clang only) the target is a libFuzzer program, fuzz_<name>, whose ctest runs the seeds too.
+function(renta_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  if(RENTA_FUZZ)
+    set(target fuzz_${name})
+    add_executable(${target} ${ARG_SOURCE})
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    set(command ${target} -runs=0 ${ARG_CORPUS})
+  else()
+    set(target fuzz_${name}_corpus)
+    add_executable(${target} ${ARG_SOURCE} ${CMAKE_SOURCE_DIR}/fuzz/CorpusMain.cpp)
+    set(command ${target} ${ARG_CORPUS})
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  if(RENTA_TESTS)
+    add_test(NAME fuzz_${name}_corpus COMMAND ${command})
+  endif()
+endfunction()

@@ -2,6 +2,7 @@
 // The whole installation on an open database: the program's tables and keys,
 // the relaxed text fields, the installed rows and the send-table map.
 
+#include "installer/StatementRunner.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -16,10 +17,13 @@ public:
 
     // Returns the failures as "title: text" lines (empty when all went well).
     // A missing or malformed send-table file throws InstallError; what was
-    // written before it is kept.
+    // written before it is kept. A failure after which nothing can be written
+    // (full disk, read-only database or folder, I/O error, damaged file) throws
+    // InstallError naming it, with the database as before the run.
     QStringList Instala();
 
 private:
+    static void termina(db::Transaction &run, StatementRunner &runner);
     db::Database &m_db;
     QString m_rutaSistema;
 };

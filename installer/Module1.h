@@ -13,8 +13,8 @@ class Module1 {
 public:
     // Exit status: 0 when everything was installed, 1 otherwise.
     static int Main(QTextStream &err);
-    // The shared database of the installation folder, or null after writing
-    // the connection message.
+    // The shared database of the installation folder, checked for damage, or
+    // null after writing the connection message.
     static std::shared_ptr<db::Database> ConectaBaseDatos(const QString &rutaSistema, QTextStream &err);
 };
 

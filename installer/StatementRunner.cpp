@@ -17,12 +17,23 @@ bool StatementRunner::EjecutaSentencia(const QString &sql, bool fallaEsperada)
         return true;
     } catch (const db::JetError &e) {
         // The savepoint is rolled back here: the state is the one before the statement.
+        stopIfNothingWritable(e, sql.trimmed());
         if (!fallaEsperada && !isExpectedFailure(sql))
             addFailure(QStringLiteral("%1 - %2 [%3]")
                            .arg(e.number())
                            .arg(e.description(), sql.trimmed()));
         return false;
     }
+}
+
+void StatementRunner::stopIfNothingWritable(const db::JetError &e, const QString &where) const
+{
+    if (!db::endsWriting(e.number()) && !m_db.transactionLost())
+        return;
+    QString text = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
+    if (!where.isEmpty())
+        text += QStringLiteral(" [%1]").arg(where);
+    throw InstallError(text, InstallError::Undone);
 }
 
 void StatementRunner::addFailure(const QString &text)

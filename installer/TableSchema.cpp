@@ -269,10 +269,27 @@ void TableSchema::AjustaCampos(const QString &tabla)
                 defs.setAllowZeroLength(tabla, f.name, true);
                 savepoint.commit();
             } catch (const db::JetError &e) {
-                m_runner.addFailure(QStringLiteral("%1 - %2 [%3.%4]")
-                                        .arg(e.number())
-                                        .arg(e.description(), tabla, f.name));
+                const QString campo = tabla + QLatin1Char('.') + f.name;
+                m_runner.stopIfNothingWritable(e, campo);
+                m_runner.addFailure(QStringLiteral("%1 - %2 [%3]").arg(e.number()).arg(e.description(), campo));
             }
+        }
+    }
+}
+
+void TableSchema::AjustaTipos()
+{
+    db::TableDefs &defs = m_db.tableDefs();
+    for (auto it = tablas().cbegin(); it != tablas().cend(); ++it) {
+        if (!defs.exists(it.key()))
+            continue;
+        try {
+            db::Transaction savepoint(m_db);
+            defs.addTypeChecks(it.key());
+            savepoint.commit();
+        } catch (const db::JetError &e) {
+            m_runner.stopIfNothingWritable(e, it.key());
+            m_runner.addFailure(QStringLiteral("%1 - %2 [%3]").arg(e.number()).arg(e.description(), it.key()));
         }
     }
 }

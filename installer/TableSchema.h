@@ -16,6 +16,9 @@ public:
     void CreaTablas();
     bool ExisteTabla(const QString &nombre);
     void AjustaCampos(const QString &tabla);
+    // Gives the program's tables made before the database checked Byte ranges
+    // and dates those checks; a table whose rows they refuse is reported and kept.
+    void AjustaTipos();
 
     // The tables AjustaCampos is given, in the order Instala passes them.
     static const QStringList &tablasAjustadas();

@@ -2,6 +2,7 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "declaration/calc/FactorActualizacion.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/store/MuestraFallo.h"
@@ -402,7 +403,7 @@ void Motor::pestanaBalance()
 void Motor::actualizaPagosCuenta()
 {
     Frm869 &f = m_frm;
-    if (ImporteCasilla(f.boxText(481)) > 0 || std::fabs(ImporteCasilla(f.boxText(483))) > 0)
+    if (AplicaActualizacion(f.boxText(481), f.boxText(483)))
         HabilitaSaldos();
     m_formulas.Calcular128_131(128);
 }

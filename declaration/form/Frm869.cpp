@@ -13,6 +13,7 @@
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/Modal.h"
+#include "trialbalance/PestanaBalance.h"
 
 #include <QTabWidget>
 #include <algorithm>
@@ -25,6 +26,7 @@ Frm869::Frm869(QWidget *parent)
     setObjectName(QStringLiteral("Frm869"));
     setWindowTitle(caption());
     construye();
+    m_balance = std::make_unique<balance::PestanaBalance>(*this);
 }
 
 Frm869::~Frm869()

@@ -24,6 +24,7 @@
 
 #include "platform/ui/MaskedDateBox.h"
 #include "trialbalance/Totales.h"
+#include "trialbalance/FormularioBalance.h"
 
 #include <QColor>
 #include <QDialog>
@@ -55,7 +56,9 @@ class Motor;
 class Reglas;
 } // namespace declaracion
 
-class Frm869 : public QDialog {
+namespace balance { class PestanaBalance; }
+
+class Frm869 : public QDialog, public balance::FormularioBalance {
     Q_OBJECT
     // Set by the dialog opener (core::AbreDeclaracion) before the form is shown.
     Q_PROPERTY(qint16 iAccion MEMBER iAccion)
@@ -236,6 +239,17 @@ public:
     balance::Totales aTotBalance{};
     void TotalesBalance();
     bool HayDatosBalance();
+    // The tab's handlers (trialbalance/PestanaBalance.h), and what they need of the form
+    // (Frm869Balance.cpp).
+    balance::PestanaBalance &pestanaBalance() { return *m_balance; }
+    ControlesBalance controlesBalance() const override;
+    QWidget *ventanaBalance() override;
+    bool balanceHistorico() const override;
+    QString rucBalance() const override;
+    QString rucMostradoBalance() const override;
+    void refrescaBalance() override;
+    void marcaCambioBalance() override;
+    int muestraDialogoBalance(QDialog *dialogo) override;
 
     // Opens a dialog through core::AbreFormulario, then runs the activation of the form
     // (Form_Activate), as the return from every dialog opened from this form does.
@@ -400,6 +414,7 @@ private:
     std::unique_ptr<declaracion::Almacen> m_almacen;
     std::unique_ptr<declaracion::Motor> m_motor;
     std::unique_ptr<declaracion::Reglas> m_reglas;
+    std::unique_ptr<balance::PestanaBalance> m_balance;
     // Boxes being emptied together whose rows are held back (HabilitaDeuda).
     std::vector<int> m_sinRecalculo;
     bool m_cargado = false;

@@ -9,6 +9,7 @@
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/OrigenDatos.h"
 #include "declaration/store/Almacen.h"
+#include "declaration/store/MuestraFallo.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/Hourglass.h"
@@ -371,7 +372,12 @@ void Frm869::EnlazaGrilla(OrigenDatos *origen, const QString &sql)
     origen->RecordSource = core::gsSQL;
     origen->DatabaseName = core::gsRutaBD;
     // One read gives the rows and their count; the original refreshed several times to learn it.
-    origen->Refresh();
+    try {
+        origen->Refresh();
+    } catch (...) {
+        // Run from a tab's entry: a failing query must not cross its event. The grid keeps its rows.
+        declaracion::MuestraFallo(std::current_exception());
+    }
     origen->grilla()->viewport()->update();
 }
 

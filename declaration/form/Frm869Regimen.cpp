@@ -10,6 +10,7 @@
 #include "declaration/calc/Motor.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Teclas.h"
+#include "declaration/store/MuestraFallo.h"
 #include "declaration/validation/Fechas.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
@@ -202,8 +203,13 @@ void Frm869::OptActEco_Click(int Index)
     if (Index == 1) {
         setTabVisible(SSTab3, 3, false);
         sResp821 = QStringLiteral("1");
-        if (motor().Supera500UIT())
-            setTabVisible(SSTab3, 3, true);
+        try {
+            if (motor().Supera500UIT())
+                setTabVisible(SSTab3, 3, true);
+        } catch (...) {
+            // A failing query must not cross the option's signal: shown as the engine shows one.
+            declaracion::MuestraFallo(std::current_exception());
+        }
     } else if (Index == 0) {
         setTabVisible(SSTab3, 3, false);
         sResp821 = QStringLiteral("0");

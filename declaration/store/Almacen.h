@@ -68,6 +68,9 @@ private:
     void comparaImportePagar();
     // A sent declaration's order number, in one transaction; true when registered.
     bool registraNumeroOrden(const QString &ruc, const QString &periodo);
+    // Its writes; false, with nothing written, when there is no sent header. Shows nothing.
+    bool escribeNumeroOrden(const QString &ruc, const QString &periodo, const QString &correl, const QString &parte1,
+                            const QString &parte2);
 
     // Salir's steps.
     void remarcaCabecera();

@@ -29,17 +29,30 @@ bool Almacen::registraNumeroOrden(const QString &ruc, const QString &periodo)
     }
 
     const QString correl = QStringLiteral(" AND CORREL='") + db::sqlEscape(f.sCorrel) + QStringLiteral("'");
+    if (!escribeNumeroOrden(ruc, periodo, correl, parte1, parte2)) {
+        // A number registered against no sent header would be reported as registered.
+        ui::MsgBox(QStringLiteral("No existe la declaración enviada."), ui::vbOKOnly + ui::vbCritical,
+                   Frm869::caption());
+        return false;
+    }
+
+    ui::MsgBox(QStringLiteral("El número de orden fue registrado satisfactoriamente."), ui::vbOKOnly + ui::vbExclamation,
+               QStringLiteral("Mensaje"));
+    core::gsUbigeo.clear();
+    descarga();
+    return true;
+}
+
+bool Almacen::escribeNumeroOrden(const QString &ruc, const QString &periodo, const QString &correl,
+                                 const QString &parte1, const QString &parte2)
+{
+    Frm869 &f = m_frm;
+    db::Transaction transaccion(*core::gdbDatos);
     {
-        db::Transaction transaccion(*core::gdbDatos);
         core::gsSQL = QStringLiteral("SELECT * FROM HCAB") + CondicionClave(ruc, core::gsPeriodo) + correl;
         auto cab = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
-        if (cab->EOF_()) {
-            // A number registered against no sent header would be reported as registered.
-            cab->Close();
-            ui::MsgBox(QStringLiteral("No existe la declaración enviada."), ui::vbOKOnly + ui::vbCritical,
-                       Frm869::caption());
+        if (cab->EOF_())
             return false;
-        }
         cab->Edit();
         const double norden = vb::Val(parte1);
         cab->setField(QStringLiteral("norden"), norden == 0 ? db::Variant() : db::Variant(norden));
@@ -73,13 +86,8 @@ bool Almacen::registraNumeroOrden(const QString &ruc, const QString &periodo)
             det->Update();
         }
         det->Close();
-        transaccion.commit();
     }
-
-    ui::MsgBox(QStringLiteral("El número de orden fue registrado satisfactoriamente."), ui::vbOKOnly + ui::vbExclamation,
-               QStringLiteral("Mensaje"));
-    core::gsUbigeo.clear();
-    descarga();
+    transaccion.commit();
     return true;
 }
 

@@ -45,6 +45,8 @@ Statement::Statement(Database &db, const QString &sql, int kind) : m_db(db), m_s
 {
     if (!db.m_db)
         throw JetError(err::ObjectClosed);
+    if (db.m_lost)
+        throw *db.m_lost; // run outside the transaction, it would be written on its own
     Database::Cache &cache = *db.m_cache;
     auto it = cache.statements.find(sql);
     if (it != cache.statements.end() && !it->second.inUse) {
@@ -107,11 +109,16 @@ int Statement::stepCode()
     return sqlite3_step(m_stmt);
 }
 
-void Statement::fail(int rc) const
+JetError Statement::error(int rc) const
 {
     const QString message = utf8(sqlite3_errmsg(m_db.m_db));
     const int code = sqlite3_extended_errcode(m_db.m_db);
-    throw Engine::mapError(m_db, code != SQLITE_OK ? code : rc, message, m_kind, m_sql);
+    return Engine::mapError(m_db, code != SQLITE_OK ? code : rc, message, m_kind, m_sql);
+}
+
+void Statement::fail(int rc) const
+{
+    throw error(rc);
 }
 
 bool Statement::step()
@@ -154,6 +161,14 @@ dialect::Translation Engine::translate(Database &db, const QString &sql, bool or
 
 JetError Engine::mapError(Database &db, int rc, const QString &message, int kind, const QString &sql)
 {
+    JetError error = mapSqliteError(db, rc, message, kind, sql);
+    if (db.m_depth > 0 && !db.m_lost && db.m_db && sqlite3_get_autocommit(db.m_db) != 0)
+        db.m_lost = std::make_unique<JetError>(error);
+    return error;
+}
+
+JetError Engine::mapSqliteError(Database &db, int rc, const QString &message, int kind, const QString &sql)
+{
     using namespace dialect;
     // The table and field that a constraint message names ("T.col").
     auto field = [&](const QString &qualified, const TableInfo **table) {
@@ -184,6 +199,10 @@ JetError Engine::mapError(Database &db, int rc, const QString &message, int kind
             return JetError(err::FieldTooSmall);
         if (name.startsWith(QLatin1String("__zl_")))
             return JetError::make(err::ZeroLength, {name.mid(5)});
+        if (name.startsWith(QLatin1String("__byte_")))
+            return JetError(err::NumericOverflow);
+        if (name.startsWith(QLatin1String("__date_")))
+            return JetError(err::ConversionError);
         return JetError::make(err::ValidationRule, {name, QString()});
     }
     default:
@@ -200,8 +219,9 @@ JetError Engine::mapError(Database &db, int rc, const QString &message, int kind
     case SQLITE_IOERR:
         return JetError(err::DiskError);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         return JetError::make(err::UnrecognizedFormat, {db.m_path});
+    case SQLITE_CORRUPT:
+        return JetError::make(err::Damaged, {db.m_path});
     case SQLITE_CONSTRAINT:
         return JetError(err::DuplicateKey);
     case SQLITE_ERROR:
@@ -271,8 +291,10 @@ void connect(sqlite3 *&handle, const QString &path, int flags)
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(handle);
         handle = nullptr;
-        if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+        if ((rc & 0xff) == SQLITE_NOTADB)
             throw JetError::make(err::UnrecognizedFormat, {path});
+        if ((rc & 0xff) == SQLITE_CORRUPT)
+            throw JetError::make(err::Damaged, {path});
         throw JetError::make(err::Locked, {path});
     }
     registerFunctions(handle);
@@ -285,6 +307,9 @@ std::shared_ptr<Database> Database::open(const QString &path, const QString &, c
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         throw JetError::make(err::FileNotFound, {path});
+    // SQLite takes an empty file for a new database and would write one into it.
+    if (info.size() == 0)
+        throw JetError::make(err::UnrecognizedFormat, {path});
     std::shared_ptr<Database> db(new Database);
     db->m_path = path;
     connect(db->m_db, path, SQLITE_OPEN_READWRITE);
@@ -315,7 +340,19 @@ void Database::Close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    m_readOnly = false;
+    m_lost.reset();
     runRollbackActions(0); // closing rolls back what was open
+}
+
+void Database::QuickCheck()
+{
+    Statement st(*this, QStringLiteral("PRAGMA quick_check"));
+    while (st.step()) {
+        const auto *answer = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
+        if (qstrcmp(answer, "ok") != 0)
+            throw JetError::make(err::Damaged, {m_path});
+    }
 }
 
 void Database::Execute(const QString &sql, int options)
@@ -337,9 +374,10 @@ void Database::Execute(const QString &sql, int options)
     }
     // Without fail-on-error a row that another process keeps locked is skipped.
     const int primary = sqlite3_extended_errcode(m_db) & 0xff;
-    if (!failOnError && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED))
+    const JetError error = st.error(rc);
+    if (!failOnError && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && !m_lost)
         return;
-    st.fail(rc);
+    throw error;
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sqlOrTable, int type)
@@ -371,12 +409,19 @@ TableDefs &Database::tableDefs()
     return *m_tableDefs;
 }
 
-void Database::BeginTrans(bool immediate)
+void Database::BeginTrans(Access access)
 {
-    if (m_depth == 0)
-        Engine::exec(*this, immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+    if (m_depth == 0) {
+        if (access == Access::ReadOnly) {
+            Engine::exec(*this, QStringLiteral("BEGIN"));
+            Engine::exec(*this, QStringLiteral("PRAGMA query_only = 1"));
+        } else {
+            Engine::exec(*this, QStringLiteral("BEGIN IMMEDIATE"));
+        }
+        m_readOnly = access == Access::ReadOnly;
+    } else {
         Engine::exec(*this, QStringLiteral("SAVEPOINT jet_trans_%1").arg(m_depth));
+    }
     ++m_depth;
 }
 
@@ -384,15 +429,15 @@ void Database::CommitTrans()
 {
     if (m_depth == 0)
         throw JetError(err::NoTransaction);
+    if (!m_lost && sqlite3_get_autocommit(Engine::handle(*this)) != 0)
+        m_lost = std::make_unique<JetError>(err::NoTransaction); // ended without a failure seen here
+    if (m_lost)
+        throw *m_lost; // nothing of it is left to commit: the caller rolls back, which runs its actions
     if (m_depth == 1) {
-        const bool open = sqlite3_get_autocommit(Engine::handle(*this)) == 0;
-        if (open)
-            Engine::exec(*this, QStringLiteral("COMMIT")); // a lock that stays keeps the transaction open
+        Engine::exec(*this, QStringLiteral("COMMIT")); // on failure the transaction stays open
+        endTransaction();
         --m_depth;
-        if (open)
-            m_onRollback.clear();
-        else
-            runRollbackActions(0); // the engine had undone it already
+        m_onRollback.clear();
         return;
     }
     Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth - 1));
@@ -407,14 +452,20 @@ void Database::Rollback()
     if (m_depth == 0)
         throw JetError(err::NoTransaction);
     --m_depth;
-    // SQLite may have ended the transaction already (after a disk error, for instance)
-    if (sqlite3_get_autocommit(Engine::handle(*this)) != 0) {
-        m_depth = 0;
-        runRollbackActions(0);
+    if (!m_lost && sqlite3_get_autocommit(Engine::handle(*this)) != 0)
+        m_lost = std::make_unique<JetError>(err::NoTransaction); // ended without a failure seen here
+    if (m_lost) {
+        // SQLite has undone it already; the outermost rollback ends the lost state
+        if (m_depth == 0) {
+            m_lost.reset();
+            endTransaction();
+        }
+        runRollbackActions(m_depth);
         return;
     }
     if (m_depth == 0) {
         Engine::exec(*this, QStringLiteral("ROLLBACK"));
+        endTransaction();
     } else {
         Engine::exec(*this, QStringLiteral("ROLLBACK TO jet_trans_%1").arg(m_depth));
         Engine::exec(*this, QStringLiteral("RELEASE jet_trans_%1").arg(m_depth));
@@ -447,11 +498,19 @@ void Database::runRollbackActions(int aboveDepth)
     }
 }
 
+void Database::endTransaction()
+{
+    if (!m_readOnly)
+        return;
+    m_readOnly = false;
+    Engine::exec(*this, QStringLiteral("PRAGMA query_only = 0"));
+}
+
 // ---- Transaction, Savepoint ----------------------------------------------
 
-Transaction::Transaction(Database &db, bool immediate) : m_db(db)
+Transaction::Transaction(Database &db, Access access) : m_db(db)
 {
-    m_db.BeginTrans(immediate);
+    m_db.BeginTrans(access);
 }
 
 Transaction::~Transaction()
@@ -470,9 +529,11 @@ void Transaction::commit()
     m_done = true;
 }
 
-Savepoint::Savepoint(Database &db) : m_db(db)
+// Outside a transaction it is a write transaction of its own, so that it waits
+// for another program's lock at its start as every write does.
+Savepoint::Savepoint(Database &db) : m_db(db), m_outer(sqlite3_get_autocommit(Engine::handle(db)) != 0)
 {
-    Engine::exec(m_db, QStringLiteral("SAVEPOINT jet_ddl"));
+    Engine::exec(m_db, m_outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT jet_ddl"));
 }
 
 Savepoint::~Savepoint()
@@ -480,15 +541,20 @@ Savepoint::~Savepoint()
     if (m_done)
         return;
     try {
-        Engine::exec(m_db, QStringLiteral("ROLLBACK TO jet_ddl"));
-        Engine::exec(m_db, QStringLiteral("RELEASE jet_ddl"));
+        if (m_outer) {
+            if (sqlite3_get_autocommit(Engine::handle(m_db)) == 0)
+                Engine::exec(m_db, QStringLiteral("ROLLBACK"));
+        } else {
+            Engine::exec(m_db, QStringLiteral("ROLLBACK TO jet_ddl"));
+            Engine::exec(m_db, QStringLiteral("RELEASE jet_ddl"));
+        }
     } catch (...) {
     }
 }
 
 void Savepoint::release()
 {
-    Engine::exec(m_db, QStringLiteral("RELEASE jet_ddl"));
+    Engine::exec(m_db, m_outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE jet_ddl"));
     m_done = true;
 }
 

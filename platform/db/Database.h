@@ -25,6 +25,13 @@ enum ExecuteOption : int {
     dbFailOnError = 128,
 };
 
+// What a transaction may do. A write transaction takes the write lock at its
+// start (BEGIN IMMEDIATE): it waits the busy timeout there for another
+// program's lock and never fails later on turning a read into a write. A
+// read-only one takes no lock until it reads and refuses every write (3027).
+// A nested transaction is a savepoint of the outermost one and has its access.
+enum class Access { Write, ReadOnly };
+
 // Recordset types, with DAO's values.
 enum RecordsetType : int {
     dbOpenTable = 1,
@@ -35,9 +42,10 @@ enum RecordsetType : int {
 class Database : public std::enable_shared_from_this<Database> {
 public:
     // Opens an existing file, shared. Never creates one: a missing file raises
-    // 3024 ("Could not find file"); a file another process holds exclusively
-    // raises 3051, at the open. The workgroup user and password are accepted
-    // and not used.
+    // 3024 ("Could not find file"); an empty file or one that is not a database
+    // 3343 and a damaged one 3049, both leaving the file as it is; a file
+    // another process holds exclusively raises 3051, at the open. The
+    // workgroup user and password are accepted and not used.
     static std::shared_ptr<Database> open(const QString &path,
                                           const QString &user = QString(),
                                           const QString &password = QString());
@@ -75,13 +83,18 @@ public:
     const QString &name() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 
+    // SQLite's quick check of the whole file: 3049 when it finds it damaged.
+    void QuickCheck();
+
     // Transactions; nested calls use savepoints. Prefer the Transaction guard.
-    // immediate takes the write lock at once (BEGIN IMMEDIATE), for a
-    // read-then-write that must not interleave with another program.
-    void BeginTrans(bool immediate = false);
+    void BeginTrans(Access access = Access::Write);
     void CommitTrans();
     void Rollback();
     int transactionDepth() const { return m_depth; }
+    // SQLite ended the open transaction by itself (a full disk, an I/O error):
+    // until it is rolled back every statement and the commit raise the failure
+    // that ended it, so that nothing is written outside it.
+    bool transactionLost() const { return m_lost != nullptr; }
     // Runs the action when the transaction open now is rolled back, by its own
     // Rollback, an enclosing one or the engine; forgotten once the outermost
     // commits. Outside a transaction it does nothing. For files that belong to
@@ -90,6 +103,7 @@ public:
 
 private:
     Database();
+    void endTransaction();
     friend class Recordset;
     friend class TableDefs;
     friend class Statement;
@@ -98,6 +112,8 @@ private:
     sqlite3 *m_db = nullptr;
     long m_recordsAffected = 0;
     int m_depth = 0;
+    bool m_readOnly = false;           // the outermost transaction is read-only
+    std::unique_ptr<JetError> m_lost;  // what ended the transaction, while it is lost
     // Rollback actions with the depth of the transaction they belong to.
     std::vector<std::pair<int, std::function<void()>>> m_onRollback;
     void runRollbackActions(int aboveDepth);
@@ -106,10 +122,14 @@ private:
     std::unique_ptr<Cache> m_cache; // prepared statements, schema metadata
 };
 
-// Rolls back unless committed.
+// Rolls back unless committed. A write transaction unless made read-only:
+//   db::Transaction t(db);                          // writes
+//   db::Transaction t(db, db::Access::ReadOnly);    // reads only
 class Transaction {
 public:
-    explicit Transaction(Database &db, bool immediate = false);
+    explicit Transaction(Database &db, Access access = Access::Write);
+    // The older spelling of a write transaction; every write transaction is immediate.
+    Transaction(Database &db, bool) : Transaction(db, Access::Write) {}
     ~Transaction();
     void commit();
     Transaction(const Transaction &) = delete;

@@ -101,6 +101,8 @@ public:
     bool step();
     // Steps once and returns SQLite's code without raising.
     int stepCode();
+    // The mapped error of a failed step.
+    JetError error(int rc) const;
     [[noreturn]] void fail(int rc) const;
 
 private:
@@ -126,13 +128,17 @@ struct Engine {
 
     // Runs SQLite text as it stands, raising the mapped error.
     static void exec(Database &db, const QString &sql);
-    // The engine's error for SQLite's (extended) code and message.
+    // The engine's error for SQLite's (extended) code and message; notes a
+    // transaction that SQLite ended with it.
     static JetError mapError(Database &db, int rc, const QString &message, int kind = dialect::Other,
                              const QString &sql = QString());
+    static JetError mapSqliteError(Database &db, int rc, const QString &message, int kind, const QString &sql);
 
     // Schema changes (Schema.cpp).
     static void executeDdl(Database &db, const QString &sql);
     static void rebuildTable(Database &db, const TableInfo &old, const TableInfo &wanted);
+    // Rebuilds a table made before its Byte and Date fields were checked; false when it is current.
+    static bool addTypeChecks(Database &db, const QString &table);
     static QString createSql(const TableInfo &table, const QString &sqliteName);
     static void ensureMetaTables(Database &db);
 };
@@ -146,6 +152,7 @@ public:
 
 private:
     Database &m_db;
+    bool m_outer;
     bool m_done = false;
 };
 

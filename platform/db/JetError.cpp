@@ -30,6 +30,8 @@ constexpr ErrorText kTexts[] = {
     {3043, "Disk or network error."},
     {3044, "'|' isn't a valid path. Make sure that the path name is spelled correctly and that you "
            "are connected to the server on which the file resides."},
+    {3049, "Cannot open database '|'. It may not be a database that your application recognizes, or the "
+           "file may be corrupt."},
     {3051, "The database engine cannot open the file '|'. It is already opened exclusively by "
            "another user, or you need permission to view its data."},
     {3058, "Index or primary key cannot contain a Null value."},
@@ -78,6 +80,16 @@ constexpr ErrorText kTexts[] = {
     {3464, "Data type mismatch in criteria expression."},
 };
 
+// standardText looks the numbers up by halves.
+constexpr bool inNumberOrder()
+{
+    for (size_t i = 1; i < std::size(kTexts); ++i)
+        if (kTexts[i - 1].number >= kTexts[i].number)
+            return false;
+    return true;
+}
+static_assert(inNumberOrder(), "the standard texts must stay in number order");
+
 } // namespace
 
 QString standardText(int number, const QStringList &args)
@@ -97,6 +109,12 @@ QString standardText(int number, const QStringList &args)
             out += c;
     }
     return out;
+}
+
+bool endsWriting(int number)
+{
+    return number == err::DiskFull || number == err::NotUpdatable || number == err::DiskError
+           || number == err::Damaged;
 }
 
 JetError::JetError(int number, const QString &description)

@@ -22,6 +22,7 @@ constexpr int DiskFull = 3026;
 constexpr int NotUpdatable = 3027;
 constexpr int NoTransaction = 3034;
 constexpr int DiskError = 3043;
+constexpr int Damaged = 3049;              // the file is damaged
 constexpr int InvalidPath = 3044;
 constexpr int Locked = 3051;               // at the open: held exclusively by another process
 constexpr int NullInKey = 3058;
@@ -67,6 +68,10 @@ constexpr int DataTypeMismatch = 3464;
 // The standard text of an engine error number ("" for an unknown one), each
 // "|" replaced in turn by the next argument (an argument missing gives "").
 QString standardText(int number, const QStringList &args = QStringList());
+
+// A failure after which nothing more can be written on the connection: the disk
+// is full, the database or its folder is read-only, an I/O error, a damaged file.
+bool endsWriting(int number);
 
 class JetError : public std::runtime_error {
 public:

@@ -1,13 +1,16 @@
 // The engine's table definitions over SQLite. What SQLite cannot express (the
 // field types and sizes, AllowZeroLength, Required, the primary key's name) is
 // kept in two hidden tables, and each table's SQLite definition is generated
-// from them: text columns ignore case, a named CHECK per text size (3163) and
-// per refused empty text (3315). A change that SQLite cannot make in place
+// from them: text columns ignore case, a named CHECK per text size (3163), per
+// refused empty text (3315), per Byte field's range (3349) and per Date field
+// (3421: a date is stored only as "YYYY-MM-DD HH:MM:SS"). A change that SQLite cannot make in place
 // rebuilds the table inside a savepoint, rows and column order kept.
 
 #include "platform/db/Internal.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace db {
 
@@ -103,6 +106,23 @@ void createIndex(Database &db, const TableInfo &table, const dialect::IndexDef &
     Engine::exec(db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdent(name),
                               quoteIdent(table.name), cols.join(QLatin1Char(','))));
+}
+
+// The check that keeps a field's values to its type, where SQLite's own
+// column types would let any value in; "" for the other types.
+QString typeCheck(const FieldInfo &f)
+{
+    const QString name = quoteIdent(f.name);
+    if (f.type == DataType::Byte)
+        return QStringLiteral("%1 BETWEEN 0 AND 255").arg(name);
+    if (f.type == DataType::Date)
+        return QStringLiteral("%1 IS strftime('%Y-%m-%d %H:%M:%S', %1, '+0 days')").arg(name); // Null passes; the modifier makes 30 February 1 March
+    return QString();
+}
+
+QString typeCheckName(const FieldInfo &f)
+{
+    return quoteIdent((f.type == DataType::Byte ? QStringLiteral("__byte_") : QStringLiteral("__date_")) + f.name);
 }
 
 void writeMeta(Database &db, const TableInfo &t)
@@ -272,6 +292,9 @@ QString Engine::createSql(const TableInfo &t, const QString &sqliteName)
                        .arg(f.size);
         if ((f.type == DataType::Text || f.type == DataType::Memo) && !f.allowZeroLength)
             def += QStringLiteral(" CONSTRAINT %1 CHECK (%2 <> '')").arg(quoteIdent(QStringLiteral("__zl_") + f.name), name);
+        const QString check = typeCheck(f);
+        if (!check.isEmpty())
+            def += QStringLiteral(" CONSTRAINT %1 CHECK (%2)").arg(typeCheckName(f), check);
         defs << def;
     }
     if (!t.keyColumns.isEmpty()) {
@@ -334,6 +357,28 @@ void Engine::rebuildTable(Database &db, const TableInfo &old, const TableInfo &w
     writeMeta(db, wanted);
     sp.release();
     db.m_cache->schemaStale = true;
+}
+
+bool Engine::addTypeChecks(Database &db, const QString &name)
+{
+    const TableInfo *found = table(db, name);
+    if (!found)
+        throw JetError(err::ItemNotFound);
+    QString sql;
+    {
+        Statement st(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        bindValue(st.get(), 1, found->name);
+        if (st.step())
+            sql = text(st.get(), 0);
+    }
+    const bool missing = std::any_of(found->fields.begin(), found->fields.end(), [&](const FieldInfo &f) {
+        return !typeCheck(f).isEmpty() && !sql.contains(typeCheckName(f), Qt::CaseInsensitive);
+    });
+    if (!missing || !db.m_cache->hasMetaTables)
+        return false; // a table made without the layer has no Byte or Date fields
+    const TableInfo t = *found;
+    rebuildTable(db, t, t);
+    return true;
 }
 
 void Engine::executeDdl(Database &db, const QString &sql)

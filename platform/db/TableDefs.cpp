@@ -79,6 +79,11 @@ void TableDefs::setRequired(const QString &table, const QString &field, bool req
     setProperty(m_db, table, field, &FieldInfo::required, required);
 }
 
+bool TableDefs::addTypeChecks(const QString &table)
+{
+    return Engine::addTypeChecks(m_db, table);
+}
+
 void TableDefs::Refresh()
 {
     Engine::markSchemaStale(m_db);

@@ -18,6 +18,10 @@ public:
     // Setting AllowZeroLength rebuilds the table's checks; rows are kept.
     void setAllowZeroLength(const QString &table, const QString &field, bool allow);
     void setRequired(const QString &table, const QString &field, bool required);
+    // Gives a table made before the layer checked Byte ranges and dates those
+    // checks (a rebuild, rows kept; a row they refuse raises its error and
+    // nothing changes). False when the table has them already.
+    bool addTypeChecks(const QString &table);
     void Refresh();
 
 private:

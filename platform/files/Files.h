@@ -16,7 +16,7 @@ bool fileExists(const QString &path);   // a file (not a folder), through resolv
 // readLines gives the lines without their ends (CR LF, LF or CR alone);
 // false when the file cannot be read.
 bool readLines(const QString &path, QStringList &lines);
-// The lines of a text as readLines cuts them; a final line end adds no line.
+// The same cutting of a text already read: a final line end adds no line.
 QStringList splitLines(const QString &text);
 // Writes the whole file through a temporary (whole or absent); every line
 // ends with CR LF.

@@ -23,14 +23,20 @@ QueryGrid::QueryGrid(QWidget *parent) : QTableView(parent), m_model(new QueryGri
 void QueryGrid::setColumns(const QList<QueryColumn> &columns)
 {
     m_model->setColumns(columns);
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         setColumnHidden(c, columns[c].hidden);
+        if (columns[c].width > 0)
+            setColumnWidth(c, columns[c].width);
+    }
 }
 
 void QueryGrid::setRecordSource(db::Database &database, const QString &sql)
 {
     m_model->load(database, sql);
-    resizeColumnsToContents();
+    const QList<QueryColumn> &columns = m_model->columns();
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].width == 0)
+            resizeColumnToContents(c);
     if (rowCount() > 0)
         setCurrentRow(0);
 }

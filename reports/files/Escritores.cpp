@@ -98,6 +98,11 @@ void ImprimePos(int X, int Y, const QString &stexto, bool bColo, std::optional<i
             escribe(stexto);
         return;
     }
+    ImprimeTexto(X, Y, stexto, bColo, iTama, iHoja);
+}
+
+void ImprimeTexto(int X, int Y, const QString &stexto, bool bColo, std::optional<int> iTama, int iHoja)
+{
     escribe(QStringLiteral("pPos|") + QString::number(X) + u'|' + QString::number(Y) + u'|' + campo(stexto)
             + (bColo ? QStringLiteral("|True|") : QStringLiteral("|False|"))
             + (iTama ? QString::number(*iTama) : QString()) + u'|' + QString::number(iHoja) + u'|');

@@ -21,6 +21,9 @@ namespace reportes {
 // unchanged while Estado().giPaginaRep is at most 1 and dropped after.
 // Without a size the size field is empty (the viewer reads 8).
 void ImprimePos(int X, int Y, const QString &stexto, bool bColo, std::optional<int> iTama, int iHoja);
+// One pPos line whatever the text: a declaration's value that begins "<!" or
+// reads "pNuevaHoja" is printed, never taken for a tag or a new sheet.
+void ImprimeTexto(int X, int Y, const QString &stexto, bool bColo, std::optional<int> iTama, int iHoja);
 
 // One pCuadro line.
 void ImprimeCuadro(int x1, int y1, int x2, int y2, int iHoja);

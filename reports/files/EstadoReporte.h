@@ -5,6 +5,7 @@
 // vb::RuntimeError 6.
 
 #include <QString>
+#include <array>
 
 namespace reportes {
 
@@ -27,6 +28,20 @@ struct EstadoReporte {
     QString gsTotalHojas;
     bool gbHayDistUtil = false;
     bool gbHayVehiculos = false;
+
+    // The printed declaration's box values, loaded by pConsulta (ValoresCasilla.h):
+    // box n as stored in gaValCasilla[n], 1 to 899 (element 0 unused).
+    std::array<QString, 900> gaValCasilla;
+    QString gsTelefono;  // box 28
+    QString gsNOrdenR;   // box 5: "1" when the declaration rectifies another
+    QString gsCasilla802, gsCasilla803, gsCasilla804, gsCasilla807, gsCasilla809, gsCasilla810,
+        gsCasilla811, gsCasilla814, gsCasilla815, gsCasilla821, gsCasilla860, gsCasilla878;
+    // A partner's name kept in boxes n and n + 1, joined; one blank when neither has a row.
+    QString gsCasilla510 = QStringLiteral(" "), gsCasilla512 = QStringLiteral(" "), gsCasilla514 = QStringLiteral(" "),
+            gsCasilla516 = QStringLiteral(" "), gsCasilla518 = QStringLiteral(" ");
+    QString gsNroOrden;  // NORDEN of a sent declaration
+    QString gsCodBanco;  // the header's bank code of a cheque payment (fCargaPago)
+    QString gsNroCheque; // and its cheque number
 
     // The report being written; null between reports.
     Reporte *archivo = nullptr;

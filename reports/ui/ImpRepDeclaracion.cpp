@@ -9,6 +9,8 @@
 #include "reports/files/Escritores.h"
 #include "reports/files/EstadoReporte.h"
 #include "reports/files/Reporte.h"
+#include "reports/files/ValoresCasilla.h"
+#include "reports/pages/HojasDeclaracion.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -83,19 +85,26 @@ void CuentaHojasDecl()
     // The counts of the detail registers and of the annex listings join here.
     e.gbHayDistUtil = false;
     e.gbHayVehiculos = false;
-    e.giHojasDecl = 0;
+    // Sheets 0 to 3 for now: the detail sheets and the annexes add theirs as they come.
+    e.giHojasDecl = 4;
     pCargar();
 }
 
 void pCargar()
 {
     try {
-        if (hojasDePrueba())
+        if (hojasDePrueba()) {
             hojasDePrueba()();
-        // In this order: the box values, sheets 0 to 3, the detail sheets from
-        // sheet 4, and with annexes a new sheet in portrait followed by the
-        // annexes of boxes 103, 105 and 108, 317, 328, 417 and 128, and the
-        // per-box listings of 301, 304, 303, 335 and 337.
+        } else {
+            pConsulta();
+            pHoja1();
+            pHoja2();
+            pHoja3();
+            pHoja4();
+        }
+        // Then the detail sheets from sheet 4, and with annexes a new sheet in
+        // portrait followed by the annexes of boxes 103, 105 and 108, 317, 328,
+        // 417 and 128, and the per-box listings of 301, 304, 303, 335 and 337.
     } catch (const std::exception &ex) {
         const core::ErrorEjecucion error = core::ErrorDe(ex);
         const bool impresora = error.numero == 482 || error.numero == 484;

@@ -25,7 +25,7 @@ void CuentaHojasDecl();
 // its closing tags.
 void pCargar();
 
-// Tests: runs where the sheets run, so that a failure there can be injected.
+// Tests: runs instead of the sheets, so that a failure there can be injected.
 void setHojasDePrueba(std::function<void()> hojas);
 
 } // namespace reportes

@@ -79,6 +79,8 @@ inline void FormFixture::SetUp()
     core::gsUbigeo.clear();
     core::gsTasaRenta.clear();
     ui::setResponder([this](const ui::MessageRecord &m) {
+        // A message waits for the user: no transaction may hold the database meanwhile.
+        EXPECT_EQ(database()->transactionDepth(), 0) << "a transaction is open at: " << m.text.toStdString();
         mensajes.push_back(m);
         if (respuestas.empty())
             return int(ui::vbOK);

@@ -128,6 +128,21 @@ TEST_F(DemoInstallationTest, ARunCompletesAPartialInstallation)
     again->Close();
 }
 
+// An empty database file is no database to build on: refused as the layer refuses it, and left empty.
+TEST_F(DemoInstallationTest, AnEmptyDatabaseFileIsRefusedAndLeftEmpty)
+{
+    database()->Close();
+    ASSERT_TRUE(QFile(databasePath()).resize(0));
+    try {
+        host::DemoInstallation::build(folder());
+        ADD_FAILURE() << "built";
+    } catch (const db::JetError &e) {
+        EXPECT_EQ(e.number(), db::err::UnrecognizedFormat);
+        EXPECT_EQ(e.description(), "Unrecognized database format '" + databasePath() + "'.");
+    }
+    EXPECT_EQ(QFileInfo(databasePath()).size(), 0);
+}
+
 // A folder whose path the settings file cannot hold is refused before anything is written.
 TEST(DemoInstallationBuild, RefusesAFolderTheSettingsCannotHold)
 {

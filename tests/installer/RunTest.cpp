@@ -6,9 +6,12 @@
 #include "host/SendTableMap.h"
 #include "platform/db/TableDefs.h"
 
+#include "platform/settings/PrivateProfile.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +111,42 @@ TEST_F(RunTest, AMissingDatabaseGivesTheConnectionMessageAndCreatesNoFile)
     EXPECT_TRUE(err.endsWith(" 3024\n")) << err.toStdString();
     EXPECT_EQ(err.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(folder + "otra.db"));
+}
+
+// A folder where no journal can be written: the program stops at the first
+// write with that one cause. Root writes anywhere, so it runs the program as
+// nobody.
+TEST_F(RunTest, AReadOnlyFolderStopsTheProgramAtItsFirstWrite)
+{
+    const QStringList before = snapshot();
+    db->Close();
+    db.reset();
+    const bool root = geteuid() == 0;
+    const auto mode = [](const QString &path, QFile::Permissions p) { ASSERT_TRUE(QFile::setPermissions(path, p)); };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
+                                        | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions writable = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    mode(dir.path(), readable);
+    mode(settings::windowsDirectory(), readable);
+    mode(databasePath, writable);
+    mode(folder, readable);
+
+    QProcess p;
+    if (root)
+        p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", OSTREL_PATH});
+    else
+        p.start(OSTREL_PATH, QStringList());
+    ASSERT_TRUE(p.waitForFinished(30000));
+    mode(folder, writable);
+    mode(dir.path(), writable);
+
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.startsWith("Error de Instalación: 3027 - Cannot update. Database or object is read-only."))
+        << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    db = db::Database::open(databasePath);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(RunTest, ADatabaseLockedByAnotherProcessGivesTheLockedMessage)

@@ -4,6 +4,9 @@
 #include "tests/installer/InstallerFixture.h"
 
 #include "platform/db/TableDefs.h"
+#include "tests/support/OldSchema.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -210,6 +213,60 @@ TEST_F(SchemaTest, AnExistingInstallationsAssetTablesTakeEmptyTexts)
     EXPECT_THROW(db->Execute("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES ('200401', '', '4')",
                              db::dbFailOnError),
                  db::JetError);
+}
+
+// Tables that were there before the run: their chosen text fields take a
+// zero-length text again, and their Byte and Date fields get the checks that
+// new tables have; rows stay. A table whose rows the checks refuse is reported
+// and kept as it was.
+TEST_F(SchemaTest, ASecondRunRelaxesAndChecksTheTablesThatWereThere)
+{
+    ASSERT_EQ(install(), QStringList());
+    const struct {
+        const char *table, *field;
+    } strict[] = {{"F971CASEF", "des_razon"}, {"TMPF971REDUIT", "des_nom_razon"}, {"HF971VEHIC", "por_deprec"},
+                  {"F971BALANCE", "indica"}, {"TMPF971BALANCE", "descrip"}};
+    for (const auto &s : strict)
+        defs().setAllowZeroLength(s.table, s.field, false);
+    for (const char *t : {"F971REDUIT", "HF971REDUIT", "F971NODOMIC"})
+        oldschema::removeTypeChecks(*db, t);
+    db->Execute("INSERT INTO F971REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, tipo_doc, nro_doc, "
+                "fec_dist_div, fec_pago, cnumero) VALUES (6, '20100066603', '2004', '0971', 0, 1, '0123', "
+                "#3/1/2004#, #3/15/2004#, '000000')", db::dbFailOnError);
+    db->Execute("INSERT INTO HF971REDUIT (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, tipo_doc, "
+                "nro_doc, fec_dist_div, fec_pago, cnumero) VALUES (6, '20100066603', '2004', '0971', 0, '001', 300, "
+                "'0123', #3/1/2004#, 'pronto', '000000')", db::dbFailOnError);
+    const QStringList rows = snapshot().filter(QRegularExpression("^6\\|"));
+
+    const QStringList failures = install();
+    ASSERT_EQ(failures.size(), 1) << failures.join('\n').toStdString();
+    EXPECT_EQ(failures[0], "Error de Instalación: 3349 - Numeric field overflow. [HF971REDUIT]");
+    for (const auto &s : strict) {
+        SCOPED_TRACE(s.table);
+        for (const db::FieldInfo &f : defs().fields(s.table))
+            if (f.name.compare(s.field, Qt::CaseInsensitive) == 0)
+                EXPECT_TRUE(f.allowZeroLength);
+    }
+    EXPECT_EQ(snapshot().filter(QRegularExpression("^6\\|")), rows);
+    struct Refused {
+        const char *sql;
+        int error;
+    } refused[] = {
+        {"UPDATE F971REDUIT SET tip_doc_d = 256", db::err::NumericOverflow},
+        {"UPDATE F971REDUIT SET fec_pago = 'pronto'", db::err::ConversionError},
+        {"INSERT INTO F971NODOMIC (tip_doc_d, doc_id_d, Periodo, formulario, Semana, tipo_doc, nro_doc, cnumero) "
+         "VALUES (6, '20100066603', '2004', '0971', 300, '1', '2', '000000')", db::err::NumericOverflow},
+    };
+    for (const Refused &r : refused) {
+        SCOPED_TRACE(r.sql);
+        try {
+            db->Execute(r.sql, db::dbFailOnError);
+            ADD_FAILURE() << "written";
+        } catch (const db::JetError &e) {
+            EXPECT_EQ(e.number(), r.error);
+        }
+    }
+    db->Execute("UPDATE HF971REDUIT SET fec_pago = 'tarde'", db::dbFailOnError); // kept without its checks
 }
 
 // Only a group's first table is looked at; a table named in lower case counts.

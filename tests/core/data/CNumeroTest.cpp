@@ -3,6 +3,7 @@
 #include "tests/core/CoreInstalacion.h"
 
 #include <QDateTime>
+#include <vector>
 
 class CNumero : public CoreInstalacion {};
 
@@ -38,6 +39,56 @@ TEST_F(CNumero, VehicleRowBeingAddedAndThenEdited)
     rs->setField(QStringLiteral("des_marca"), QStringLiteral("NISSAN"));
     // NISSAN: 78 + 73*2 + 83*3 + 83*4 + 65*5 + 78*6 = 1598, plus 486 and 718.
     EXPECT_EQ(core::CalculaCNumero(*rs, core::ColumnasCNumero::F971VEHIC), QStringLiteral("981802"));
+}
+
+// Each table's count of leading columns, pinned by a row whose check number is worked out by
+// hand from its columns in the table's order: a count one more or one less moves a number or a
+// name from one half to the other and changes the result.
+TEST_F(CNumero, EachTableWithItsCountOfLeadingColumns)
+{
+    const db::Variant o; // Null
+    const QString ruc = QStringLiteral("20512345000");
+    const db::Variant marzo1(QDateTime(QDate(2004, 3, 1), QTime(0, 0)));
+    const db::Variant marzo15(QDateTime(QDate(2004, 3, 15), QTime(0, 0)));
+    const struct {
+        const char *tabla;
+        qint16 n;
+        std::vector<db::Variant> valores; // every column but the check column, in the table's order
+        const char *esperado;
+    } casos[] = {
+        // V = RUC + 6 + 2004 + 971 (28/03/2005 is no number) = ...981; C = 02, 778899, 12345, 0, 0.
+        {"CAB", core::ColumnasCNumero::CAB, {ruc, 6, "2004", "0971", "28/03/2005", "02", "778899", "12345", o, 0, "0"}, "981203"},
+        {"DET", core::ColumnasCNumero::DET, {ruc, 6, "2004", "0971", "113", "4200", "01"}, "294146"},
+        {"HDET", core::ColumnasCNumero::HDET, {6, ruc, "2004", "0971", "001", "806", "12345", "01", 0}, "133194"},
+        {"ACTA", core::ColumnasCNumero::ACTA, {6, ruc, "2004", "0971", "200401", "4", "100", o, o, o, 1.5}, "382641"},
+        {"F971CASEF", core::ColumnasCNumero::F971CASEF,
+         {6, ruc, "2004", "0971", 0, "301", 6, "20600987659", "2", o, o, o, "EMPRESA SAC", "9601"}, "947034"},
+        {"F971REDUIT", core::ColumnasCNumero::F971REDUIT,
+         {6, ruc, "2004", "0971", 0, 1, "44123456", "1", "PEREZ", "GOMEZ", "ANA", o, marzo1, "1000", "41", marzo15},
+         "439816"},
+        {"F971GNDOMRRTA", core::ColumnasCNumero::F971GNDOMRRTA,
+         {6, ruc, "2004", "0971", 0, "7", "A123", "12", "30", "1000", "1000", "300"}, "000400"},
+        {"F971BALANCE", core::ColumnasCNumero::F971BALANCE,
+         {6, ruc, "2004", "0971", "1011", "250.75", o, o, o, o, o, o, o, o, o, o, o, o, o, "1"}, "992126"},
+        {"F971MOV_IME", core::ColumnasCNumero::F971MOV_IME,
+         {6, ruc, "2004", "0971", 0, "317", "01", "1000", o, o, o, o, o, o, o, o, "1000"}, "299962"},
+        {"F971MOVDA_IME", core::ColumnasCNumero::F971MOVDA_IME,
+         {6, ruc, "2004", "0971", 0, "328", "02", "500", "50", o, o, o, o, o, o, o, o, "550"}, "311745"},
+        {"F971NODOMIC", core::ColumnasCNumero::F971NODOMIC,
+         {6, ruc, "2004", "0971", 0, "7", "X99", "ACME LTD", "9249", "MAIN ST 1", "0", "100", "30"}, "988160"},
+        {"F971VEHIC", core::ColumnasCNumero::F971VEHIC,
+         {6, ruc, "2004", "0971", 0, "A3", "AB1234", "TOYOTA", "2001", "40.00"}, "981839"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabla);
+        auto rs = database()->OpenRecordset(QStringLiteral("SELECT * FROM ") + QLatin1String(c.tabla), db::dbOpenDynaset);
+        ASSERT_EQ(rs->fieldCount(), int(c.valores.size()) + 1);
+        rs->AddNew();
+        for (size_t i = 0; i < c.valores.size(); ++i)
+            rs->setField(int(i), c.valores[i]);
+        EXPECT_EQ(core::CalculaCNumero(*rs, c.n), QString::fromLatin1(c.esperado));
+        rs->CancelUpdate();
+    }
 }
 
 class CNumeroCasos : public CoreInstalacion {

@@ -30,9 +30,11 @@ TEST_F(DatosCompartidos, ValidaNumDocAppliesTheLengthAndCharacterRuleOfTheType)
         {"01", "12345678", true},         // DNI: exactly 8 digits
         {"01", "1234567", false},
         {"07", "AB-123456", true},        // passport: at most 12, letters, digits, "-"
+        {"07", "AB-123456789", true},     // exactly 12
         {"07", "AB-1234567890", false},
         {"07", "AB 12", false},
         {"-", "ABC", true},               // "-" reads as 0: OTROS, at most 15
+        {"-", "ABCDEFGHIJKLMNO", true},   // exactly 15
         {"-", "ABCDEFGHIJKLMNOP", false},
         {"", "123", false},
         {"  ", "123", false},

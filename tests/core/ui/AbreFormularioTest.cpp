@@ -1,7 +1,7 @@
 #include "core/ui/AbreFormulario.h"
 #include "platform/ui/Modal.h"
 #include "platform/vb/Runtime.h"
-#include "tests/core/ui/DialogosGuion.h"
+#include "tests/support/DialogosGuion.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QPointer>

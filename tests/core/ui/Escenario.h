@@ -11,7 +11,7 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
 #include "tests/core/CoreInstalacion.h"
-#include "tests/core/ui/DialogosGuion.h"
+#include "tests/support/DialogosGuion.h"
 
 #include <QDialog>
 #include <QHash>

@@ -8,6 +8,7 @@
 #include "tests/core/ui/Escenario.h"
 
 #include <QPushButton>
+#include "tests/support/DobleClic.h"
 #include <sqlite3.h>
 
 namespace {
@@ -202,4 +203,20 @@ TEST_F(Enviadas, AFailingLoadIsReportedAndLeavesTheListEmpty)
     });
     ASSERT_EQ(avisos.size(), 2u); // the load, then the activation
     EXPECT_TRUE(avisos[0].text.endsWith(QStringLiteral("\n 3078")));
+}
+
+// A double click on a row registers on that row, as the action button does.
+TEST_F(Enviadas, ADoubleClickOnARowOpensItsSending)
+{
+    QStringList vistos;
+    guiones[QStringLiteral("DeclaracionGuion")] = [&vistos](QDialog *d) {
+        auto *g = static_cast<DeclaracionGuion *>(d);
+        vistos << g->sRuc + QLatin1Char('|') + g->sCorrel;
+    };
+    abre([&](core::FrmContAbrirEnv &f) {
+        ui::QueryGrid *g = f.grdContrib();
+        ASSERT_EQ(g->rowCount(), 3);
+        dobleClic(g, 1);
+    });
+    EXPECT_EQ(vistos, QStringList{kAndes + QStringLiteral("|001")});
 }

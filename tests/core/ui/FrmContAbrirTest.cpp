@@ -7,6 +7,7 @@
 #include "tests/core/ui/Escenario.h"
 
 #include <QPushButton>
+#include "tests/support/DobleClic.h"
 #include <sqlite3.h>
 
 namespace {
@@ -231,4 +232,19 @@ TEST_F(Guardadas, AnEmptyListDoesNothingAndAFailingLoadSaysSoAtMostTwice)
         EXPECT_EQ(f.grdContrib()->rowCount(), 3) << "the list stays as it was";
         sqlite("ALTER TABLE CONT_FUERA RENAME TO CONT");
     });
+}
+
+// A double click on a row runs the action on that row, as the action button does.
+TEST_F(Guardadas, ADoubleClickOnARowOpensIt)
+{
+    QStringList vistos;
+    guiones[QStringLiteral("DeclaracionGuion")] = [&vistos](QDialog *d) {
+        vistos << static_cast<DeclaracionGuion *>(d)->sRuc;
+    };
+    abre(1, [&](core::FrmContAbrir &f) {
+        ui::QueryGrid *g = f.grdContrib();
+        ASSERT_EQ(g->rowCount(), 3);
+        dobleClic(g, 2);
+    });
+    EXPECT_EQ(vistos, QStringList{kCanaveral});
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Message.h"
 #include "platform/instance/SingleInstance.h"
 #include "tests/core/CoreInstalacion.h"
+#include "tests/support/DamagedFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -219,16 +220,41 @@ TEST_F(Inicio, MissingSettingsAreNamedAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(ini)); // not even created by the missing SystemDB
 }
 
+// A missing, empty or damaged file: the layer's error under the connection title, after
+// SystemDB is written, and the file as it was.
 TEST_F(Inicio, AFailingOpenShowsTheErrorAfterSystemDBIsWritten)
 {
-    escribeAjuste("DBName", QStringLiteral("no_existe.mdb"));
-    arranca();
-    const QString ruta = folder() + QStringLiteral("no_existe.mdb");
-    esperaSoloMensaje(db::JetError::make(db::err::FileNotFound, {ruta}).description() + QChar(10)
-                          + QStringLiteral(" 3024"),
-                      ui::vbOKOnly, kTituloConexion);
-    EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
-    EXPECT_FALSE(QFile::exists(ruta));
+    const QString ruta = folder() + QStringLiteral("otra.mdb");
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        int numero;
+    } casos[] = {
+        {"missing", [] {}, db::err::FileNotFound},
+        {"empty", [&] { QFile(ruta).open(QIODevice::WriteOnly); }, db::err::UnrecognizedFormat},
+        {"damaged table list",
+         [&] {
+             QFile::remove(ruta);
+             ASSERT_TRUE(QFile::copy(databasePath(), ruta));
+             ASSERT_TRUE(damaged::overwritePage(ruta, 1, 100));
+         },
+         db::err::Damaged},
+    };
+    escribeAjuste("DBName", QStringLiteral("otra.mdb"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        const QByteArray antes = damaged::bytes(ruta);
+        mensajes.clear();
+        escribeAjuste("SystemDB", QString());
+        arranca();
+        esperaSoloMensaje(db::JetError::make(c.numero, {ruta}).description() + QChar(10) + QLatin1Char(' ')
+                              + QString::number(c.numero),
+                          ui::vbOKOnly, kTituloConexion);
+        EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
+        EXPECT_EQ(QFile::exists(ruta), c.numero != db::err::FileNotFound);
+        EXPECT_EQ(damaged::bytes(ruta), antes);
+    }
 }
 
 TEST_F(Inicio, ADatabaseHeldExclusivelyByAnotherProgramIsLocked)

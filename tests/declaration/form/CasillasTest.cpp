@@ -3,7 +3,7 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "tests/declaration/form/AsistentesFalsos.h"
+#include "tests/support/DialogosGuion.h"
 
 #include "declaration/form/ComboBloqueable.h"
 #include "platform/ui/CajaTexto.h"
@@ -233,7 +233,7 @@ TEST_F(Casillas, PreguntaDeAjuste)
 
 TEST_F(Casillas, AsistenteDeLaCasilla128)
 {
-    core::RegistraFormulario(QStringLiteral("FrmAnexo128"), [](QWidget *p) { return new AsistenteCalculoFalso(p); });
+    core::RegistraFormulario(QStringLiteral("FrmAnexo128"), [](QWidget *p) { return new AnexoGuion(p); });
     struct Abierto {
         QString sRuc, sCasilla481, sCasilla483;
         bool bHistorico;
@@ -241,7 +241,7 @@ TEST_F(Casillas, AsistenteDeLaCasilla128)
     std::vector<Abierto> abiertos; // the dialogs are released when they close
     bool acepta = true;
     dialogo = [&](QDialog *d) {
-        auto *a = qobject_cast<AsistenteCalculoFalso *>(d);
+        auto *a = qobject_cast<AnexoGuion *>(d);
         abiertos.push_back({a->sRuc, a->sCasilla481, a->sCasilla483, a->bHistorico});
         if (acepta)
             a->dTotal = 2000;
@@ -284,11 +284,11 @@ TEST_F(Casillas, AsistenteDeLaCasilla128)
 
 TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
 {
-    core::RegistraFormulario(QStringLiteral("frmAsisCasillasEF"), [](QWidget *p) { return new AsistenteGrillaFalso(p); });
+    core::RegistraFormulario(QStringLiteral("frmAsisCasillasEF"), [](QWidget *p) { return new GrillaGuion(p); });
     std::vector<std::pair<QString, QString>> abiertos;
     QString total; // what the assistant's total box shows when it closes
     dialogo = [&](QDialog *d) {
-        auto *a = qobject_cast<AsistenteGrillaFalso *>(d);
+        auto *a = qobject_cast<GrillaGuion *>(d);
         abiertos.push_back({a->sCasilla, a->sTitulo});
         a->TxtTotalImp->setText(total);
         return int(QDialog::Rejected);
@@ -322,10 +322,10 @@ TEST_F(Casillas, AsistenteDeDetalleConSuTitulo)
 
 TEST_F(Casillas, AsistenteEnModoHistorico)
 {
-    core::RegistraFormulario(QStringLiteral("FrmAnexo317A"), [](QWidget *p) { return new AsistenteCalculoFalso(p); });
+    core::RegistraFormulario(QStringLiteral("FrmAnexo317A"), [](QWidget *p) { return new AnexoGuion(p); });
     std::vector<std::tuple<bool, QString, QString>> abiertos;
     dialogo = [&](QDialog *d) {
-        auto *a = qobject_cast<AsistenteCalculoFalso *>(d);
+        auto *a = qobject_cast<AnexoGuion *>(d);
         abiertos.emplace_back(a->bHistorico, a->sCorrel, a->sCasilla481);
         return int(QDialog::Rejected);
     };

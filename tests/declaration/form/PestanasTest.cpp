@@ -3,7 +3,7 @@
 
 #include "tests/declaration/FormFixture.h"
 
-#include "tests/declaration/form/AsistentesFalsos.h"
+#include "tests/support/DialogosGuion.h"
 #include "tests/declaration/form/Identificacion.h"
 #include "platform/ui/CajaTexto.h"
 #include "declaration/form/ComboBloqueable.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/OpcionPar.h"
 #include "declaration/form/OrigenDatos.h"
 #include "platform/ui/QueryGrid.h"
+#include "platform/db/TableDefs.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 const QString kRuc = QStringLiteral("20512345671");
@@ -230,6 +232,31 @@ TEST_F(Pestanas, GrillasConLaConsultaDelDeclarante)
     });
 }
 
+// The vehicle grid of tab 5 cannot be read: the tab's entry shows the failure under "Error" and
+// the form goes on.
+TEST_F(Pestanas, UnaGrillaQueNoSePuedeLeerSeMuestraYElFormularioSigue)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        mensajes.clear();
+        ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE TMPF971VEHIC RENAME TO VEHIC_FUERA", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        database()->tableDefs().Refresh();
+        entra(f, 5);
+        ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE VEHIC_FUERA RENAME TO TMPF971VEHIC", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        database()->tableDefs().Refresh();
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+        EXPECT_TRUE(mensajes[0].text.endsWith(QStringLiteral("(3078)"))) << mensajes[0].text.toStdString();
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 5);
+        EXPECT_TRUE(f.isVisible());
+    });
+}
+
 TEST_F(Pestanas, Paginado)
 {
     abre(0, {}, [&](Frm869 &f) {
@@ -311,7 +338,7 @@ TEST_F(Pestanas, Activacion)
         f.AlgunCambio = false;
         core::gsUbigeo = QStringLiteral("160101");
         dialogo = [](QDialog *) { return int(QDialog::Rejected); };
-        core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new AsistenteCalculoFalso(p); });
+        core::RegistraFormulario(QStringLiteral("FrmAnexo105"), [](QWidget *p) { return new AnexoGuion(p); });
         f.abreFormulario(QStringLiteral("frmAnexo105"), QString(), QString());
         EXPECT_EQ(f.TxtUbigeo->text(), QStringLiteral("160101"));
         EXPECT_EQ(barraRuc(), kRuc);

@@ -200,6 +200,32 @@ TEST_F(Impuesto, SaldosAFavorCierranYVacian141y145)
     }
 }
 
+// Boxes 481 and 483 decide whether the payments on account are adjusted; when they are, the
+// balance boxes follow box 139 as after a credit's change (here none to carry: 141 and 145 close).
+TEST_F(Impuesto, AjusteDePagosPor481Y483)
+{
+    Frm869 &f = frm();
+    const struct {
+        int casilla;
+        const char *texto;
+        bool ajusta;
+    } casos[] = {{483, "(5)", true}, {483, "0", false}, {481, "(5)", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.casilla) + " " + c.texto);
+        vacia(f);
+        pon({{c.casilla, c.texto}});
+        f.motor().TxtValor_Change(c.casilla); // its cascade run once, so that the second changes nothing else
+        pon({{138, "0"}, {139, "0"}, {141, "50"}, {145, "60"}});
+        f.openBox(141);
+        f.openBox(145);
+        f.motor().TxtValor_Change(c.casilla);
+        for (int n : {141, 145}) {
+            EXPECT_EQ(Frm869::isOpened(f.box(n)), !c.ajusta) << n;
+            EXPECT_EQ(caja(n).isEmpty(), c.ajusta) << n;
+        }
+    }
+}
+
 TEST_F(Impuesto, Calcular146y165)
 {
     compruebaCasos([&] { formulas().Calcular146(); },

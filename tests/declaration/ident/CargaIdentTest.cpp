@@ -84,6 +84,41 @@ TEST_F(CargaIdent, CasosDeBorde)
     EXPECT_TRUE(mensajes.empty());
 }
 
+// A stored agrarian date that is no date is not questioned while the form loads: Validar and
+// Grabar report it.
+TEST_F(CargaIdent, UnaFechaAgrariaGuardadaNoSeReclamaAlCargar)
+{
+    guarda({{"802", "1"}, {"200", "20040230"}});
+    abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+        EXPECT_TRUE(f.OptAgraria->seleccionado(1));
+        EXPECT_EQ(Frm869::dateText(f.MkePeriodo), QStringLiteral("30/02/2004"));
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    });
+    EXPECT_TRUE(mensajes.empty()) << mensajes.front().text.toStdString();
+}
+
+// The rectification answer "No" of a declaration without an agrarian answer closes the filing
+// date; with the agrarian "Si" it stays open.
+TEST_F(CargaIdent, RectificacionNoCierraLaFechaSinRespuestaAgraria)
+{
+    for (const char *agraria : {"", "1"}) {
+        SCOPED_TRACE(*agraria ? "agrarian Si" : "no agrarian answer");
+        database()->Execute(QStringLiteral("DELETE * FROM CAB"));
+        database()->Execute(QStringLiteral("DELETE * FROM DET"));
+        if (*agraria)
+            guarda({{"805", "0"}, {"802", agraria}});
+        else
+            guarda({{"805", "0"}});
+        abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+            const bool abierta = *agraria != 0;
+            EXPECT_TRUE(f.OptRectifica->seleccionado(0));
+            EXPECT_EQ(Frm869::enabledFlag(f.MkePeriodo), abierta);
+            EXPECT_EQ(Frm869::enabledFlag(f.Label1[9]), abierta);
+            EXPECT_EQ(Frm869::fieldBackColor(f.MkePeriodo) == ui::buttonFaceColor(), !abierta);
+        });
+    }
+}
+
 TEST_F(CargaIdent, RectificacionSoloDelItf)
 {
     guarda({{"871", "01"}, {"805", "1"}, {"878", "1"}, {"155", "500"}, {"144", "300"}});

@@ -5,6 +5,7 @@
 #include "tests/declaration/FormFixture.h"
 
 #include "core/ui/frmUbigeo.h"
+#include "platform/db/TableDefs.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/OpcionPar.h"
 #include "platform/vb/Runtime.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -254,6 +256,33 @@ TEST_F(Regimen, EfectosPorRespuesta)
         });
     }
     EXPECT_TRUE(mensajes.empty());
+}
+
+// The trial-balance answer reads the UIT: a failing read is shown under "Error" and the answer
+// stands, without its page.
+TEST_F(Regimen, BalanceConLaLecturaDeLaUitFallando)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        nueva(f);
+        f.setBoxText(461, QStringLiteral("2,000,000"));
+        f.AlgunCambio = false;
+        const auto renombra = [&](const char *sql) {
+            ASSERT_EQ(sqlite3_exec(database()->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            database()->tableDefs().Refresh();
+        };
+        renombra("ALTER TABLE PARAM RENAME TO PARAM_FUERA");
+        f.OptActEco->selecciona(1);
+        renombra("ALTER TABLE PARAM_FUERA RENAME TO PARAM");
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(mensajes[0].style, ui::vbOKOnly + ui::vbCritical);
+        EXPECT_EQ(mensajes[0].text, db::JetError::make(db::err::TableNotFound, {QStringLiteral("PARAM")}).description()
+                                        + QStringLiteral(" (3078)"));
+        EXPECT_TRUE(f.OptActEco->seleccionado(1));
+        EXPECT_EQ(f.sResp821, QStringLiteral("1"));
+        EXPECT_FALSE(Frm869::tabVisible(f.SSTab3, 3));
+        EXPECT_TRUE(f.AlgunCambio);
+    });
 }
 
 TEST_F(Regimen, NoDomiciliadoYLuegoDomiciliado)

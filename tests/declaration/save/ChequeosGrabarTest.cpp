@@ -13,6 +13,8 @@ using llena::kRuc;
 const QString kRucInvalido = QStringLiteral("El RUC no es Válido.");
 const QString kDni = QStringLiteral("El DNI o LE debe ser de 8 dígitos.");
 const QString kFecha = QStringLiteral("La Fecha no es Válida.");
+const QString kRucPropio = QStringLiteral("El RUC no puede ser igual al RUC del Contribuyente.");
+const QString kRucMal = QStringLiteral("20512345672"); // the declarant's with another check digit
 const QString kItfNueva = QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
                                          "utilizar dinero en efectivo o Medios de Pago.");
 } // namespace
@@ -110,6 +112,50 @@ TEST_F(ChequeosGrabar, PreguntaItfSinRespuesta)
         EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe indicar si tiene saldo por regularizar del ITF")});
         EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0);
     });
+}
+
+// Each RUC check of the investment, the accountant, the representative and the partner columns,
+// once with its message, tabs and focus.
+TEST_F(ChequeosGrabar, CadaRucConSuMensajePestanasYFoco)
+{
+    const auto fijo = [](int n, const QString &texto) {
+        return [n, texto](Frm869 &f) {
+            inversion(f);
+            f.setBoxText(n, texto);
+            f.setBoxText(n == 232 ? 235 : 234, QStringLiteral("1"));
+        };
+    };
+    const auto representante = [](const QString &texto) {
+        return [texto](Frm869 &f) {
+            elige(f.cboTipDocRepLegal, QStringLiteral("06"));
+            f.setBoxEnabled(226, true);
+            f.setBoxText(226, texto);
+        };
+    };
+    const auto en = [](int n) { return [n](Frm869 &f) { return caja(f, n); }; };
+    std::vector<Caso> tabla = {
+        {"20: beneficiary 231 not valid", fijo(231, kRucMal), kRucInvalido, 5, 0, en(231)},
+        {"21: beneficiary 231 the declarant", fijo(231, kRuc), kRucPropio, 5, 0, en(231)},
+        {"22: beneficiary 232 not valid", fijo(232, kRucMal), kRucInvalido, 5, 0, en(232)},
+        {"23: beneficiary 232 the declarant", fijo(232, kRuc), kRucPropio, 5, 0, en(232)},
+        {"26: accountant not valid", [](Frm869 &f) { f.setBoxText(208, kRucMal); }, kRucInvalido, 5, 0, en(208)},
+        {"28: representative not valid", representante(kRucMal), kRucInvalido, 5, 0, en(226)},
+        {"29: representative the declarant", representante(kRuc), kRucPropio, 5, 0, en(226)},
+        {"representative's valid RUC", representante(llena::rucValido("2011122233")), QString()},
+    };
+    const auto socio = [](int k, const QString &numero) {
+        return [k, numero](Frm869 &f) {
+            socioCompleto(f, k);
+            elige(f.CmbTipDoc(k), QStringLiteral("06"));
+            f.setBoxText(250 + k, numero);
+            f.HScrollSocios->setValue(1);
+        };
+    };
+    static const char *const kColumnas[] = {"column 1", "column 2", "column 3", "column 4", "column 5"};
+    for (int k = 1; k < 5; ++k)
+        tabla.push_back({kColumnas[k], socio(k, kRucMal), kRucInvalido, -1, -1, en(250 + k)});
+    tabla.push_back({"partner check b", socio(2, kRuc), kRucPropio, -1, -1, en(252)});
+    casos(tabla);
 }
 
 TEST_F(ChequeosGrabar, PrimeroQueFalla)

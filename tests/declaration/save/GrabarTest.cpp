@@ -165,6 +165,29 @@ TEST_F(Grabar, NuevaCreaLaCabeceraYLuegoLaEdita)
     EXPECT_EQ(valor(QStringLiteral("871")), QStringLiteral("0"));
 }
 
+// The carry-forward system (box 880) is stored only while its frame shows, that is while box 107
+// shows a loss.
+TEST_F(Grabar, Casilla880SoloConSuMarco)
+{
+    core::giOpcionMenu = 0;
+    for (const char *c107 : {"(1,500)", "(0)"}) {
+        SCOPED_TRACE(c107);
+        database()->Execute(QStringLiteral("DELETE * FROM CAB"));
+        database()->Execute(QStringLiteral("DELETE * FROM DET"));
+        bool visible = false;
+        abre(0, {}, [&](Frm869 &f) {
+            declaracionValida(f);
+            f.OptArrastre2004->selecciona(1);
+            f.setBoxText(107, QString::fromLatin1(c107));
+            visible = !f.FrameArrastre2004->isHidden();
+            grabar(f);
+            EXPECT_FALSE(f.AlgunCambio) << textos().join(u'\n').toStdString();
+        });
+        EXPECT_EQ(valor(QStringLiteral("880")), visible ? QStringLiteral("1") : QStringLiteral("<none>"));
+        EXPECT_EQ(visible, QLatin1String(c107) == QLatin1String("(1,500)"));
+    }
+}
+
 // The header's state follows the silent completeness check, and so does the last message.
 TEST_F(Grabar, EstadoYMensajeFinal)
 {

@@ -76,6 +76,38 @@ TEST_F(Salir, RemarcaLaCabeceraCuandoCambioLaRenta)
     EXPECT_EQ(estado(kRuc), QStringLiteral("0"));
 }
 
+// Only a stored declaration opened through Modificar is re-marked: not its sent copy, whose order
+// number was all that could change, nor one opened by another menu operation.
+TEST_F(Salir, NiUnaEnviadaNiFueraDeModificarRemarcan)
+{
+    grabaCabecera(kRuc);
+    grabaCasilla(kRuc, QStringLiteral("113"), QStringLiteral("4200"));
+    grabaCasilla(kRuc, QStringLiteral("803"), QStringLiteral("0"));
+    grabaCabecera(kRuc, QStringLiteral("001"));
+    grabaCasilla(kRuc, QStringLiteral("113"), QStringLiteral("4500"), QStringLiteral("001"));
+    grabaCasilla(kRuc, QStringLiteral("803"), QStringLiteral("0"), QStringLiteral("001"));
+    database()->Execute(QStringLiteral("UPDATE CAB SET ESTADO=0"));
+    const struct {
+        const char *nombre;
+        int opcion;
+        bool historico;
+    } casos[] = {{"sent copy", 1, true}, {"stored, menu operation 0", 0, false}, {"stored, menu operation 2", 2, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        core::giOpcionMenu = c.opcion;
+        abre(1, {kRuc, kRazon, c.historico, QStringLiteral("001"), QStringLiteral("12345678")}, [&](Frm869 &f) {
+            ASSERT_TRUE(f.OptTipoCont->seleccionado(0));
+            if (!c.historico)
+                f.setBoxText(113, QStringLiteral("4,500"));
+            ASSERT_NE(f.boxText(113), QStringLiteral("4,200")); // what would re-mark the stored header
+            respuestas = {ui::vbNo};
+            salir(f);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(estado(kRuc), QStringLiteral("0"));
+    }
+}
+
 // The tax recomputed on opening differs from the stored one: the header is re-marked first,
 // then the question is asked.
 TEST_F(Salir, PreguntaTrasUnaAperturaQueCambio113)

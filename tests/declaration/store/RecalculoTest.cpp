@@ -281,6 +281,11 @@ TEST_F(Recalculo, MarcoDelArrastreDePerdidas)
         f.setBoxText(107, QStringLiteral("(1,400)"));
         EXPECT_EQ(f.TxtCasilla884->text(), QStringLiteral("1200"));
         EXPECT_TRUE(f.FrameArrastre2004->isHidden());
+        // A balance of 0 is none: the loss shows the frame again.
+        database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='0' WHERE CASILLA='884'"));
+        f.setBoxText(107, QStringLiteral("(1,500)"));
+        EXPECT_EQ(f.TxtCasilla884->text(), QStringLiteral("0"));
+        EXPECT_FALSE(f.FrameArrastre2004->isHidden());
     });
 }
 

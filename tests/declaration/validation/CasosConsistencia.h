@@ -23,7 +23,39 @@ const QString kDeuda = QStringLiteral("Determinación de la Deuda : ");
 
 class CasosConsistencia : public ValidacionFixture {
 protected:
+    using Cambio = std::function<void(Frm869 &)>;
+    using Filas = std::vector<std::pair<const char *, const char *>>;
+
     void ejecuta(const QString &sql) { database()->Execute(sql); }
+
+    // The working trial balance replaced by these rows (columns after codigo, and their values),
+    // its page shown or hidden. The opening seeds it: the rows are written afterwards.
+    Cambio balance(bool visible, Filas filas)
+    {
+        return [this, visible, filas](Frm869 &f) {
+            ejecuta(QStringLiteral("DELETE * FROM TMPF971BALANCE"));
+            for (const auto &[columnas, valores] : filas)
+                ejecuta(QStringLiteral("INSERT INTO TMPF971BALANCE (codigo, ") + QString::fromLatin1(columnas)
+                        + QStringLiteral(") VALUES (") + QString::fromLatin1(valores) + QStringLiteral(")"));
+            Frm869::setTabVisible(f.SSTab3, 3, visible);
+        };
+    }
+
+    // The working vehicle list replaced by n rows of the declarant, and boxes 876 and 877. The
+    // opening loads it: the rows are written afterwards.
+    Cambio vehiculos(int filas, const char *c876, const char *c877)
+    {
+        return [this, filas, c876, c877](Frm869 &f) {
+            ejecuta(QStringLiteral("DELETE * FROM TMPF971VEHIC"));
+            for (int i = 0; i < filas; ++i)
+                ejecuta(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
+                                       "cod_categ, des_placa) VALUES (6, '")
+                        + QString::fromLatin1(kRuc) + QStringLiteral("', '2004', '0971', 0, 'A2', 'P-")
+                        + QString::number(i) + QStringLiteral("')"));
+            f.setBoxText(876, QString::fromLatin1(c876));
+            f.setBoxText(877, QString::fromLatin1(c877));
+        };
+    }
     static void agrega(std::vector<Caso> &todos, const std::vector<Caso> &tabla)
     {
         todos.insert(todos.end(), tabla.begin(), tabla.end());
@@ -195,17 +227,6 @@ inline std::vector<ValidacionFixture::Caso> CasosConsistencia::casosRegimenDeLaA
 inline std::vector<ValidacionFixture::Caso> CasosConsistencia::casosBalanceDeComprobacion()
 {
     std::vector<Caso> todos;
-    // The opening seeds the working trial balance: each case writes its rows afterwards.
-    using Filas = std::vector<std::pair<const char *, const char *>>;
-    const auto balance = [this](bool visible, Filas filas) {
-        return [this, visible, filas](Frm869 &f) {
-            ejecuta(QStringLiteral("DELETE * FROM TMPF971BALANCE"));
-            for (const auto &[columnas, valores] : filas)
-                ejecuta(QStringLiteral("INSERT INTO TMPF971BALANCE (codigo, ") + QString::fromLatin1(columnas)
-                        + QStringLiteral(") VALUES (") + QString::fromLatin1(valores) + QStringLiteral(")"));
-            Frm869::setTabVisible(f.SSTab3, 3, visible);
-        };
-    };
     const QString bc1 = QStringLiteral("Debe ingresar información en el balance de comprobación histórico");
     const Filas cuadrado = {{"summay_d, summay_h, trancan_d, trancan_h", "'1011', '250.75', NULL, '10', NULL"},
                             {"summay_d, summay_h, trancan_d, trancan_h", "'4011', NULL, '250.75', NULL, '10'"}};
@@ -496,22 +517,7 @@ inline std::vector<ValidacionFixture::Caso> CasosConsistencia::casosInformacionC
 inline std::vector<ValidacionFixture::Caso> CasosConsistencia::casosVehiculosYSocios()
 {
     std::vector<Caso> todos;
-    // The opening loads the working copy: each case writes its vehicle rows afterwards.
-    const auto vehiculos = [this](Frm869 &, int n) {
-        ejecuta(QStringLiteral("DELETE * FROM TMPF971VEHIC"));
-        for (int i = 0; i < n; ++i)
-            ejecuta(QStringLiteral("INSERT INTO TMPF971VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, SEMANA, "
-                                   "cod_categ, des_placa) VALUES (6, '")
-                    + QString::fromLatin1(kRuc) + QStringLiteral("', '2004', '0971', 0, 'A2', 'P-")
-                    + QString::number(i) + QStringLiteral("')"));
-    };
-    const auto ingresos = [&](int filas, const char *c876, const char *c877) {
-        return [=](Frm869 &f) {
-            vehiculos(f, filas);
-            f.setBoxText(876, QString::fromLatin1(c876));
-            f.setBoxText(877, QString::fromLatin1(c877));
-        };
-    };
+    const auto ingresos = [this](int filas, const char *c876, const char *c877) { return vehiculos(filas, c876, c877); };
     const auto maximo = [](int n) {
         return kCompl + QStringLiteral("Debe ingresar como máximo el detalle de ") + QString::number(n)
                + QStringLiteral(" vehículos A2,A3 y A4 asignados a actividades de dirección, representación y "

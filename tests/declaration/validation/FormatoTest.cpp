@@ -137,6 +137,48 @@ TEST_F(Formato, InversionContadorYRepresentante)
          QStringLiteral("La casilla 230 (Inversión en la Amazonía)  no puede ser menor que la suma de las casillas 234 y "
                         "235."),
          5, 0, caja(230)},
+        {"first beneficiary invalid",
+         [](Frm869 &f) {
+             inversion(f);
+             f.setBoxText(231, QStringLiteral("2060098765"));
+             f.setBoxText(234, QStringLiteral("10"));
+         },
+         QStringLiteral("El RUC del principal beneficiario de la reinversión en la Amazonía no es Válido."), 5, 0, caja(231)},
+        {"second beneficiary is the declarant",
+         [](Frm869 &f) {
+             inversion(f);
+             f.setBoxText(232, kRucDeclarante);
+             f.setBoxText(235, QStringLiteral("10"));
+         },
+         QStringLiteral("El del principal beneficiario de la reinversión en la Amazonía RUC no puede ser igual al RUC del "
+                        "Contribuyente."),
+         5, 0, caja(232)},
+        {"accountant is the declarant",
+         [](Frm869 &f) { f.setBoxText(208, kRucDeclarante); },
+         QStringLiteral("El RUC del Contador no puede ser igual al RUC del Contribuyente."), 5, 0, caja(208),
+         {contador + QStringLiteral("Debe ingresar el código de la zona de colegiatura del contador"),
+          contador + QStringLiteral("Debe Ingresar el Nro. C.P.C. o el Nro. C.M.A. del contador")}},
+        {"representative's RUC invalid",
+         [](Frm869 &f) {
+             elige(f.cboTipDocRepLegal, QStringLiteral("06"));
+             f.setBoxEnabled(226, true);
+             f.setBoxText(226, kRucInvalido);
+         },
+         QStringLiteral("El RUC no es Válido."), 5, 0, caja(226)},
+        {"representative is the declarant",
+         [](Frm869 &f) {
+             elige(f.cboTipDocRepLegal, QStringLiteral("06"));
+             f.setBoxEnabled(226, true);
+             f.setBoxText(226, kRucDeclarante);
+         },
+         QStringLiteral("El RUC no puede ser igual al RUC del Contribuyente."), 5, 0, caja(226)},
+        {"representative's valid RUC", 
+         [](Frm869 &f) {
+             elige(f.cboTipDocRepLegal, QStringLiteral("06"));
+             f.setBoxEnabled(226, true);
+             f.setBoxText(226, kOtroRuc);
+         },
+         {}},
         {"representative's DNI of 7, box enabled",
          [](Frm869 &f) {
              elige(f.cboTipDocRepLegal, QStringLiteral("01"));

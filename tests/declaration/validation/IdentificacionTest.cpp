@@ -103,6 +103,20 @@ TEST_F(Identificacion, DatosGeneralesYExoneracion)
              f.OptTipoCont->setHabilitado(1, true);
          },
          QStringLiteral("Indique si esta exonerado totalmente del impuesto a la renta."), 1, salir},
+        // The gate reads the "Yes" button of the exoneration (Validar's rule reads the "No").
+        {"exoneration unanswered, only its Yes enabled",
+         [](Frm869 &f) {
+             f.OptTipoCont->limpia();
+             f.OptTipoCont->setHabilitado(0, false);
+             f.OptTipoCont->setHabilitado(1, true);
+         },
+         QStringLiteral("Indique si esta exonerado totalmente del impuesto a la renta."), 1, salir},
+        {"exoneration unanswered, only its No enabled",
+         [](Frm869 &f) {
+             f.OptTipoCont->limpia();
+             f.OptTipoCont->setHabilitado(0, true);
+             f.OptTipoCont->setHabilitado(1, false);
+         }},
         {"no legal basis", [](Frm869 &f) { f.TxtBaseLegal->setText(QStringLiteral(" ")); },
          QStringLiteral("Ingrese la base legal."), 1, [](Frm869 &f) -> QWidget * { return f.TxtBaseLegal; }},
         {"order number of 9", [](Frm869 &f) { f.TxtNumOrdenF3847->setText(QStringLiteral("123456789")); },

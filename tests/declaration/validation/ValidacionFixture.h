@@ -27,11 +27,11 @@ protected:
 
     // A declaration that passes every rule: income tax and ITF declared, totally exonerated
     // (so that no partner is asked for), the balance sheet and the income statement at 0.
-    // Without `activo` no asset box is touched.
-    static void declaracionValida(Frm869 &f, bool activo = true)
+    // Without `activo` no asset box is touched; `ruc` names another declarant of the sample rows.
+    static void declaracionValida(Frm869 &f, bool activo = true, const QString &ruc = QString::fromLatin1(kRuc))
     {
         if (f.iAccion == 0)
-            eligeDeclarante(f, QString::fromLatin1(kRuc));
+            eligeDeclarante(f, ruc);
         f.TxtTelefono->setText(QStringLiteral("4412345"));
         f.OptRectifica->selecciona(0);
         f.OptITF->selecciona(0);

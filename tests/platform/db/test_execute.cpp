@@ -2,6 +2,7 @@
 // the file, and a database that another process holds.
 
 #include "DbFixture.h"
+#include "tests/support/LockHolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,13 +24,13 @@ protected:
              "CONSTRAINT PK_PARAM PRIMARY KEY (Numero, Argumento))");
         exec("CREATE TABLE COPIA (Numero Text(3), Argumento Text(20), Funcion Text(10), Correl_param Text(3), "
              "CONSTRAINT PK_COPIA PRIMARY KEY (Numero, Argumento))");
-        exec("CREATE TABLE CAB (DOC_ID_D Text(15), TIP_DOC_D Byte, CNUMERO Text(6) NOT NULL, "
+        exec("CREATE TABLE CAB (DOC_ID_D Text(15), TIP_DOC_D Byte, CNUMERO Text(6) NOT NULL, FEC_ENV Date, "
              "CONSTRAINT PK_CAB PRIMARY KEY (DOC_ID_D, TIP_DOC_D))");
         exec("INSERT INTO PARAM VALUES ('975', '200401', '100', '001')");
         exec("INSERT INTO PARAM VALUES ('975', '200402', '101', '001')");
         exec("INSERT INTO PARAM VALUES ('975', '200403', '1234567', '001')");
         exec("INSERT INTO COPIA VALUES ('975', '200402', 'ya', '001')");
-        exec("INSERT INTO CAB VALUES ('20100066603', 6, '000000')");
+        exec("INSERT INTO CAB VALUES ('20100066603', 6, '000000', #12/31/2004#)");
         seed.commit();
     }
 
@@ -49,6 +50,12 @@ TEST_F(Execute, ARefusedRowIsSkippedSilentlyOrRaisesWithFailOnError)
         {"INSERT INTO CAB (DOC_ID_D, TIP_DOC_D) VALUES ('20100066604', 6)", db::err::NullInRequired},
         {"Update Param Set Argumento='200402' Where Numero='975' AND Argumento='200401'", db::err::DuplicateKey},
         {"Update Param Set Funcion='12345678901' Where Numero='975' AND Argumento='200401'", db::err::FieldTooSmall},
+        // a Byte field holds 0 to 255 and a Date field a date, on every path
+        {"INSERT INTO CAB VALUES ('20100066604', 256, '000000', Null)", db::err::NumericOverflow},
+        {"UPDATE CAB SET TIP_DOC_D = -1", db::err::NumericOverflow},
+        {"UPDATE CAB SET FEC_ENV = 'abc'", db::err::ConversionError},
+        {"UPDATE CAB SET FEC_ENV = '2004-02-30 00:00:00'", db::err::ConversionError},
+        {"INSERT INTO CAB SELECT '20100066604', 7, '000000', 'mañana'", db::err::ConversionError},
     };
     const QStringList before = everything();
     for (const Case &c : cases) {
@@ -60,6 +67,15 @@ TEST_F(Execute, ARefusedRowIsSkippedSilentlyOrRaisesWithFailOnError)
         EXPECT_EQ(errorOf([&] { db->Execute(sql, db::dbFailOnError); }), c.error);
         EXPECT_EQ(everything(), before);
     }
+}
+
+TEST_F(Execute, ByteAndDateFieldsTakeTheirWholeRange)
+{
+    exec("INSERT INTO CAB VALUES ('20100066604', 0, '000000', #1/1/1900#)");
+    exec("INSERT INTO CAB VALUES ('20100066605', 255, '000000', #12/31/2004 23:59:59#)");
+    exec("UPDATE CAB SET FEC_ENV = '2004-02-29 12:00:00' WHERE TIP_DOC_D = 6");
+    EXPECT_EQ(rows("SELECT TIP_DOC_D, FEC_ENV FROM CAB ORDER BY TIP_DOC_D", db::dbOpenSnapshot),
+              (QStringList{"0|01/01/1900", "6|29/02/2004 12:00:00", "255|31/12/2004 23:59:59"}));
 }
 
 TEST_F(Execute, WithoutFailOnErrorTheOtherRowsAreWritten)
@@ -164,40 +180,6 @@ TEST(OpenDatabase, AMissingFileFailsAndCreatesNothing)
     EXPECT_EQ(errorOf([&] { db::Database::create(dir.filePath("no/hay/carpeta.mdb")); }), db::err::InvalidPath);
 }
 
-// A second process holding the file through the sqlite3 command-line tool.
-class Holder {
-public:
-    Holder(const QString &path, const QString &begin, const QString &flag)
-    {
-        m_process.start(QStringLiteral("sqlite3"), {path});
-        m_ok = m_process.waitForStarted(5000);
-        m_process.write((begin + ";\n.shell touch '" + flag + "'\n").toUtf8());
-        m_process.waitForBytesWritten(5000); // no event loop runs here to send it
-        QElapsedTimer t;
-        t.start();
-        while (m_ok && !QFile::exists(flag) && t.elapsed() < 10000)
-            QThread::msleep(10);
-        m_ok = m_ok && QFile::exists(flag);
-    }
-    ~Holder() { release(); }
-    bool ok() const { return m_ok; }
-    void release()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.write("ROLLBACK;\n.quit\n");
-        m_process.waitForBytesWritten(5000);
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-
-private:
-    QProcess m_process;
-    bool m_ok = false;
-};
-
 class Locks : public Execute {
 protected:
     void SetUp() override
@@ -207,7 +189,6 @@ protected:
         Execute::SetUp();
     }
     void TearDown() override { db::Database::setDefaultBusyTimeout(m_saved); }
-    QString flag() const { return folder() + "/held"; }
 
 private:
     int m_saved = 0;
@@ -215,7 +196,7 @@ private:
 
 TEST_F(Locks, AFileHeldExclusivelyGives3051AtTheOpen)
 {
-    Holder holder(path(), "BEGIN EXCLUSIVE", flag());
+    LockHolder holder(path(), "BEGIN EXCLUSIVE");
     ASSERT_TRUE(holder.ok()) << "the sqlite3 tool did not take the lock";
     try {
         db::Database::open(path());
@@ -238,11 +219,11 @@ TEST_F(Locks, AFileHeldExclusivelyGives3051AtTheOpen)
 
 TEST_F(Locks, AWriterElsewhereLetsReadersInAndRefusesWrites)
 {
-    Holder holder(path(), "BEGIN IMMEDIATE", flag());
+    LockHolder holder(path(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(holder.ok());
     auto other = db::Database::open(path());       // reading is allowed
     EXPECT_EQ(rows("SELECT Argumento FROM PARAM ORDER BY 1").size(), 3);
-    EXPECT_EQ(errorOf([&] { other->BeginTrans(true); }), db::err::RecordLockedNow);
+    EXPECT_EQ(errorOf([&] { other->BeginTrans(); }), db::err::RecordLockedNow);
     EXPECT_EQ(other->transactionDepth(), 0);
     auto rs = other->OpenRecordset("SELECT * FROM PARAM");
     rs->Edit();

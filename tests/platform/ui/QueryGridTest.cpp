@@ -97,3 +97,21 @@ TEST_F(QueryGridTest, AFailingQueryLeavesTheRowsAsTheyWere)
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.text(0), QStringLiteral("20512345671"));
 }
+
+TEST_F(QueryGridTest, AlignedUnboundAndFixedColumns)
+{
+    grid.setColumns({{"RUC", "ruc"},
+                     {"N", "N", "###,##0", false, {}, Qt::AlignRight | Qt::AlignVCenter, false, 70},
+                     {.unbound = true}});
+    grid.setRecordSource(*database, "SELECT RUC, N FROM T ORDER BY RUC");
+    // A width given stays; the others fit their content.
+    EXPECT_EQ(grid.columnWidth(1), 70);
+    EXPECT_NE(grid.columnWidth(0), 70);
+    auto *m = grid.queryModel();
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(m->data(m->index(1, 0), Qt::TextAlignmentRole).isValid());
+    // Without a data field the column shows nothing, even past the query's columns.
+    EXPECT_EQ(m->columnCount(), 3);
+    EXPECT_TRUE(m->value(1, 2).isNull());
+    EXPECT_EQ(m->text(1, 2), QString());
+}

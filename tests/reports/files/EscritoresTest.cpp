@@ -41,6 +41,17 @@ TEST_F(Escritores, LineasDeTextoYCuadro)
                               QStringLiteral("pPos|0|0|a\u00A6b|False|8|1|")}));
 }
 
+TEST_F(Escritores, TextoNuncaEsEtiquetaNiHojaNueva)
+{
+    const QStringList l = escribe([] {
+        ImprimeTexto(9000, 1450, QStringLiteral("<!Orientacion!>H<!/Orientacion!>"), false, 8, 0);
+        ImprimeTexto(9000, 1450, QStringLiteral("pNuevaHoja"), true, std::nullopt, 2);
+        ImprimeTexto(1, 2, QStringLiteral("a|b"), false, 8, 0);
+    });
+    EXPECT_EQ(l, (QStringList{"pPos|9000|1450|<!Orientacion!>H<!/Orientacion!>|False|8|0|",
+                              "pPos|9000|1450|pNuevaHoja|True||2|", QStringLiteral("pPos|1|2|a\u00A6b|False|8|0|")}));
+}
+
 TEST_F(Escritores, EtiquetasSoloHastaLaPaginaUno)
 {
     struct Caso {

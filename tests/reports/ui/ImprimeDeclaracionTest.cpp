@@ -20,15 +20,19 @@ protected:
 
 TEST_F(Declaracion, ReporteEnteroYRegistrado)
 {
+    // Without a stored declaration: sheets 0 to 3 with blank cells.
     EXPECT_TRUE(ImprimeDeclaracion());
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(core::gsArchivoRep, QStringLiteral("00000001.PRN"));
-    EXPECT_EQ(core::giTotPaginas, 1);
+    EXPECT_EQ(core::giTotPaginas, 4);
     EXPECT_EQ(Estado().giAnchoRep, 104);
     EXPECT_EQ(Estado().gsMargenRep, QStringLiteral("  "));
-    EXPECT_EQ(Estado().gsTotalHojas, QStringLiteral("1"));
-    EXPECT_EQ(lineas(core::gsArchivoRep), (QStringList{"<!font!>Courier New<!/font!>", "<!nHojas!>1<!/nHojas!>",
-                                                       "<!Color!>&H00FFFFC0&<!/Color!>"}));
+    EXPECT_EQ(Estado().gsTotalHojas, QStringLiteral("4"));
+    const QStringList l = lineas(core::gsArchivoRep);
+    ASSERT_GT(l.size(), 1000);
+    EXPECT_EQ(l.first(), QStringLiteral("<!font!>Courier New<!/font!>"));
+    EXPECT_EQ(l.count(QStringLiteral("pNuevaHoja")), 3);
+    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"<!nHojas!>4<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
     // Registered under the code with the RUC trimmed.
     EXPECT_EQ(spool(), QStringList{"RPJ014|000001|00000001.PRN|20512345671"});
 
@@ -101,8 +105,8 @@ TEST_F(Declaracion, FallaDeLasHojasDejaElArchivoConSusEtiquetas)
         EXPECT_EQ(avisos[0].style, ui::vbCritical);
         EXPECT_TRUE(avisos[0].title.isEmpty()); // the program's title
         EXPECT_EQ(lineas(core::gsArchivoRep),
-                  (QStringList{"<!font!>Courier New<!/font!>", "pPos|300|350|antes|False|8|0|", "<!nHojas!>1<!/nHojas!>",
-                               "<!Color!>&H00FFFFC0&<!/Color!>"}));
+                  (QStringList{"<!font!>Courier New<!/font!>", "pPos|300|350|antes|False|8|0|", "<!nHojas!>4<!/nHojas!>",
+                               "<!Color!>&H00FFFFC0&<!/Color!>"})); // the estimate made before the sheets
     }
     EXPECT_EQ(spool().size(), 2);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/settings/PrivateProfile.h"
 #include "reports/ui/frmPreview.h"
+#include "tests/reports/Poppler.h"
 #include "tests/reports/ui/Impresion.h"
 
 #include <QDir>
@@ -11,28 +12,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+using poppler::corre;
+using poppler::Palabra;
+using poppler::palabras;
 using reportes::frmPreview;
 
 namespace {
 
-struct Palabra {
-    int pagina;
-    double x, arriba;
-    QString texto;
-};
-
 struct Pagina {
     double ancho, alto;
 };
-
-QString corre(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -43,13 +32,9 @@ protected:
         Impresion::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char *herramienta : {"pdfinfo", "pdftotext", "pdftoppm"})
-            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
-                << herramienta << " is missing: scripts/deps.sh installs poppler-utils";
-        // A PDF file beside the report, as the Impresora setting "PDF" asks.
-        print::setTestOutput(QString());
-        settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"),
-                                            QStringLiteral("PDF"), QStringLiteral("ZAVIN.INI"));
+        poppler::imprimeEnPdf();
+        if (HasFatalFailure())
+            return;
     }
 
     // Prints the report at once and answers its PDF.
@@ -77,23 +62,6 @@ protected:
         for (auto it = re.globalMatch(info); it.hasNext();) {
             const auto m = it.next();
             out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-        }
-        return out;
-    }
-
-    static std::vector<Palabra> palabras(const QString &pdf)
-    {
-        const QString html = corre(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        std::vector<Palabra> out;
-        int pagina = 0;
-        static const QRegularExpression re(
-            QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-        for (auto it = re.globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
-            if (m.captured(0).startsWith(QLatin1String("<page")))
-                ++pagina;
-            else
-                out.push_back({pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
         }
         return out;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Scripted dialogs registered under the opener's class names: they declare the
-// members and results the real ones declare, and start each member at a mark
-// that shows whether the opener set it.
+// Scripted dialogs registered under the opener's class names, for the tests of
+// the opener, the lists and the declaration form: they declare the members and
+// results the real ones declare, and start each member at a mark that shows
+// whether the opener set it; the test scripts them through its modal seam.
 
 #include <QDialog>
 #include <QLabel>

@@ -1,0 +1,31 @@
+#pragma once
+// The first four sheets of the printed declaration, on the fixed sheets 0 to 3,
+// from the box values that pConsulta loaded (reports/files/ValoresCasilla.h)
+// and the print state (core::gsRuc, gsRazonSocial, gsNumControl, gbHistorico).
+// None handles an error: a failing write or query ends the sheet and reaches
+// the driver.
+
+#include <QString>
+
+namespace reportes {
+
+// Sheet 0: the title block, the control and order numbers of a sent
+// declaration, and the assets of the balance sheet; then pHoja1_1.
+void pHoja1();
+// The liabilities, from these positions on sheet 0.
+void pHoja1_1(int xLinea, int xCuadro);
+// Sheet 1: equity and profit and loss.
+void pHoja2();
+// Sheet 2: the tax, credits, debt, the payment form and the ITF.
+void pHoja3();
+// Sheet 3: identification and complementary information.
+void pHoja4();
+
+// The declaration's header: a bank code other than Null or one blank sets
+// Estado().gsCodBanco and gsNroCheque. True when paid by cheque, that is when
+// gsCodBanco is not empty.
+bool fCargaPago();
+// The short name of a bank of list 004, trimmed; "" without a row.
+QString GetBanco(const QString &pCodBanco);
+
+} // namespace reportes

@@ -1,0 +1,114 @@
+// Sheets 0 to 3 against their expected files, written from the printed form's
+// layout by genera_esperados.py, never from the program's output.
+#include "host/Envio.h"
+#include "platform/ui/Message.h"
+#include "reports/ui/ImpRepDeclaracion.h"
+#include "tests/reports/pages/HojasInstalacion.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray esperado(const char *nombre)
+{
+    QFile f(QStringLiteral(PAGINAS_DATOS "/") + QLatin1String(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing expected file>");
+}
+
+// Byte for byte; on a difference, the first line that differs.
+void comparaConEsperado(const QByteArray &escrito, const char *nombre)
+{
+    const QByteArray e = esperado(nombre);
+    if (escrito == e)
+        return;
+    const QList<QByteArray> a = escrito.split('\n'), b = e.split('\n');
+    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i)) {
+            ADD_FAILURE() << nombre << " differs at line " << i + 1 << ":\n  written:  " << a.value(i).toStdString()
+                          << "\n  expected: " << b.value(i).toStdString();
+            return;
+        }
+    }
+    ADD_FAILURE() << nombre << " differs";
+}
+
+} // namespace
+
+class HojasDeclaracion : public HojasInstalacion {
+protected:
+    void SetUp() override
+    {
+        HojasInstalacion::SetUp();
+        if (HasFatalFailure())
+            return;
+        llena = DeclaracionLlena::lee();
+        ASSERT_GT(llena.casillas.size(), 150u);
+        core::gsRuc = llena.cabecera.at(QStringLiteral("@ruc"));
+        core::gsRazonSocial = llena.cabecera.at(QStringLiteral("@razon"));
+    }
+
+    DeclaracionLlena llena;
+};
+
+TEST_F(HojasDeclaracion, GuardadaPagadaEnEfectivo)
+{
+    graba(llena.casillas, core::gsRuc);
+    comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_guardada.txt");
+}
+
+TEST_F(HojasDeclaracion, EnviadaConChequeSinLosValoresDeOtroEnvio)
+{
+    const auto &c = llena.cabecera;
+    graba(llena.casillas, core::gsRuc);
+    ejecuta(QStringLiteral("UPDATE CAB SET BCOLIBRAD='%1', NROCHEQUE='%2'").arg(c.at("@banco"), c.at("@cheque")));
+    const host::Envio primero = host::EnviaDeclaracion(*database(), core::gsRuc);
+    ASSERT_EQ(primero.control, c.at("@control"));
+    ejecuta(QStringLiteral("UPDATE HCAB SET NORDEN=%1 WHERE CORREL='%2'").arg(c.at("@norden"), primero.correl));
+
+    // A second sending of the same declarant, every value changed, paid from another bank.
+    ejecuta(QStringLiteral("UPDATE DET SET I_VALOR='-888'"));
+    ejecuta(QStringLiteral("UPDATE CAB SET BCOLIBRAD='01', NROCHEQUE='99'"));
+    const host::Envio segundo = host::EnviaDeclaracion(*database(), core::gsRuc);
+    ejecuta(QStringLiteral("UPDATE HCAB SET NORDEN=2222222 WHERE CORREL='%1'").arg(segundo.correl));
+
+    core::gbHistorico = true;
+    core::gsCorrel = primero.correl;
+    core::gsNumControl = primero.control;
+    comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_enviada.txt");
+}
+
+TEST_F(HojasDeclaracion, VaciaTodoEnBlanco)
+{
+    graba({}, core::gsRuc);
+    comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_vacia.txt");
+}
+
+TEST_F(HojasDeclaracion, ElInformeDeLaDeclaracionLasLleva)
+{
+    graba(llena.casillas, core::gsRuc);
+    core::gsCodReporte = QStringLiteral("RPJ014");
+    QStringList avisos;
+    ui::setResponder([&](const ui::MessageRecord &m) {
+        avisos << m.text;
+        return int(ui::vbOK);
+    });
+    EXPECT_TRUE(reportes::ImprimeDeclaracion());
+    EXPECT_EQ(core::giTotPaginas, 4);
+    QFile f(rpt(core::gsArchivoRep));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray hojas = f.readAll();
+    const QByteArray inicio("<!font!>Courier New<!/font!>\r\n");
+    const QByteArray fin("<!nHojas!>4<!/nHojas!>\r\n<!Color!>&H00FFFFC0&<!/Color!>\r\n");
+    ASSERT_TRUE(hojas.startsWith(inicio) && hojas.endsWith(fin));
+    comparaConEsperado(hojas.mid(inicio.size(), hojas.size() - inicio.size() - fin.size()), "hojas_guardada.txt");
+
+    // The box values cannot be read: said under the program's title, and the
+    // report holds no sheet but its tags.
+    ejecuta(QStringLiteral("DROP TABLE DET"));
+    EXPECT_TRUE(reportes::ImprimeDeclaracion());
+    ui::setResponder({});
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("DET"))) << avisos[0].toStdString();
+    EXPECT_EQ(lineas(core::gsArchivoRep),
+              (QStringList{"<!font!>Courier New<!/font!>", "<!nHojas!>4<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
+}

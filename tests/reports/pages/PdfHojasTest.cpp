@@ -1,0 +1,98 @@
+// The four sheets of a sent declaration paid by cheque printed to a PDF file and
+// read back with poppler's tools: four A4 portrait pages, every word on its
+// page, the amounts right-aligned in their columns. Pictures of the pages are
+// kept in the build folder under hojas/ to be looked at.
+
+#include "platform/print/Printer.h"
+#include "platform/settings/PrivateProfile.h"
+#include "platform/ui/Message.h"
+#include "reports/ui/ImpRepDeclaracion.h"
+#include "reports/ui/frmPreview.h"
+#include "tests/reports/Poppler.h"
+#include "tests/reports/pages/HojasInstalacion.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using poppler::corre;
+using poppler::Palabra;
+
+class PdfHojas : public HojasInstalacion {
+protected:
+    void SetUp() override
+    {
+        HojasInstalacion::SetUp();
+        if (HasFatalFailure())
+            return;
+        poppler::imprimeEnPdf();
+        if (HasFatalFailure())
+            return;
+        ui::setResponder([this](const ui::MessageRecord &m) {
+            avisos << m.text;
+            return int(ui::vbOK);
+        });
+    }
+
+    void TearDown() override
+    {
+        print::printer().KillDoc();
+        ui::setResponder({});
+        HojasInstalacion::TearDown();
+    }
+
+    QStringList avisos;
+};
+
+TEST_F(PdfHojas, CuatroPaginasEnSuSitio)
+{
+    const DeclaracionLlena llena = DeclaracionLlena::lee();
+    ASSERT_FALSE(llena.casillas.empty());
+    core::gsRuc = llena.cabecera.at(QStringLiteral("@ruc"));
+    core::gsRazonSocial = llena.cabecera.at(QStringLiteral("@razon"));
+    graba(llena.casillas, core::gsRuc);
+    ejecuta(QStringLiteral("UPDATE CAB SET BCOLIBRAD='02', NROCHEQUE='0001234'"));
+    const host::Envio envio = host::EnviaDeclaracion(*database(), core::gsRuc);
+    ejecuta(QStringLiteral("UPDATE HCAB SET NORDEN=1000001"));
+    core::gbHistorico = true;
+    core::gsCorrel = envio.correl;
+    core::gsNumControl = envio.control;
+    core::gsCodReporte = QStringLiteral("RPJ014");
+    ASSERT_TRUE(reportes::ImprimeDeclaracion());
+    reportes::frmPreview visor;
+    visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    const QString pdf = rpt(QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString carpeta = QDir::current().filePath(QStringLiteral("hojas"));
+    QDir().mkpath(carpeta);
+    corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                                       QDir(carpeta).filePath(QStringLiteral("enviada"))});
+
+    const QString info = corre(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+4\b)")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+
+    const std::vector<Palabra> w = poppler::palabras(pdf);
+    ASSERT_GT(w.size(), 500u);
+    for (const Palabra &p : w) {
+        EXPECT_TRUE(p.pagina >= 1 && p.pagina <= 4) << p.texto.toStdString();
+        EXPECT_TRUE(p.x >= 0 && p.derecha <= 595.3 && p.arriba >= 0 && p.abajo <= 841.9) << p.texto.toStdString();
+    }
+    // The amounts of the value columns (x 6500 and 9000) that fit their cells: a
+    // positive one ends where the cell's 16 positions end (0.6 of 8 points each),
+    // a negative one's parenthesis one position further.
+    static const QRegularExpression monto(QStringLiteral(R"(^\(?\d{1,3}(,\d{3})+\)?$)"));
+    int vistos = 0;
+    for (const Palabra &p : w) {
+        if (!monto.match(p.texto).hasMatch() || p.texto.size() > 16 || p.x < 320)
+            continue;
+        const double columna = p.x < 440 ? 6500 / 20.0 : 9000 / 20.0;
+        const double fin = columna + 16 * 4.8 + (p.texto.endsWith(u')') ? 4.8 : 0);
+        EXPECT_NEAR(p.derecha, fin, 0.8) << p.texto.toStdString() << " on page " << p.pagina;
+        ++vistos;
+    }
+    EXPECT_GT(vistos, 50);
+}
