@@ -22,11 +22,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -57,18 +59,20 @@ void sinEntradaDeUsuario()
 FrmImportar::FrmImportar(QWidget *parent) : core::DialogoFijo(parent)
 {
     setWindowTitle(QStringLiteral("Importar Pagos a Cuenta"));
-    setFixedSize(ui::twipsToPixels(6135), ui::twipsToPixels(4350));
+    auto *v = new QVBoxLayout(this);
 
     Frame1 = new QGroupBox(QStringLiteral("Archivo"), this);
-    ui::placeTwips(Frame1, 120, 120, 5895, 2580);
+    auto *l1 = new QVBoxLayout(Frame1);
     Label1[3] = new QLabel(
         QStringLiteral("Seleccione la unidad y el directorio desde el que desea importar la información"), Frame1);
     Label1[3]->setWordWrap(true);
-    ui::placeTwips(Label1[3], 240, 240, 5535, 240);
+    l1->addWidget(Label1[3]);
     listas = new ui::FilePicker(Frame1);
     listas->setCaptions(QStringLiteral("Unidades de Disco :"), QStringLiteral("Directorios :"),
                         QStringLiteral("Archivos a Importar :"));
-    ui::placeTwips(listas, 240, 480, 5415, 2025);
+    listas->setMinimumHeight(ui::twipsToPixels(2040));
+    l1->addWidget(listas, 1);
+    v->addWidget(Frame1, 1);
     DrvLst = listas->driveList();
     DirList = listas->folderList();
     flListaFiles = listas->fileList();
@@ -76,20 +80,33 @@ FrmImportar::FrmImportar(QWidget *parent) : core::DialogoFijo(parent)
     DirList->setObjectName(QStringLiteral("DirList"));
     flListaFiles->setObjectName(QStringLiteral("flListaFiles"));
 
+    // Its place stays while it is hidden: the buttons do not move when a run shows it.
     Frame3 = new QGroupBox(QStringLiteral("Espere un momento..."), this);
-    ui::placeTwips(Frame3, 120, 2760, 5895, 975);
+    QSizePolicy reservado = Frame3->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    Frame3->setSizePolicy(reservado);
+    auto *l3 = new QVBoxLayout(Frame3);
     lblbar1 = new QLabel(Frame3);
-    ui::placeTwips(lblbar1, 240, 240, 5460, 240);
     pbar1 = new QProgressBar(Frame3);
     pbar1->setTextVisible(false);
-    ui::placeTwips(pbar1, 240, 480, 5460, 255);
+    pbar1->setFixedHeight(ui::twipsToPixels(255));
+    l3->addWidget(lblbar1);
+    l3->addWidget(pbar1);
+    v->addWidget(Frame3);
 
     CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CmdCancelar = new QPushButton(QStringLiteral("&Salir"), this);
-    for (QPushButton *b : {CmdGrabar, CmdCancelar})
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    for (QPushButton *b : {CmdGrabar, CmdCancelar}) {
         b->setAutoDefault(false);
-    ui::placeTwips(CmdGrabar, 840, 3840, 1575, 375);
-    ui::placeTwips(CmdCancelar, 3720, 3840, 1575, 375);
+        b->setFixedSize(ui::twipsToPixels(1575), ui::twipsToPixels(375));
+        botones->addWidget(b);
+        botones->addStretch();
+    }
+    v->addLayout(botones);
+    // The original's size, grown where this system's fonts need more room.
+    setFixedSize(sizeHint().expandedTo(QSize(ui::twipsToPixels(6135), ui::twipsToPixels(4350))));
 
     connect(CmdGrabar, &QPushButton::clicked, this, &FrmImportar::CmdGrabar_Click);
     connect(CmdCancelar, &QPushButton::clicked, this, &FrmImportar::CmdCancelar_Click);

@@ -11,6 +11,7 @@
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,8 +86,13 @@ void ResumenMovimiento::construye()
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
     }
-    ui::placeTwips(Label2, 120, 45, 9165, 255);
-    ui::placeTwips(Label4, 120, 45, 5280, 435);
+    ui::placeTwips(Label2, 60, 45, 9285, 255);
+    ui::placeTwips(Label4, 120, 45, 5280, m_diseno.label3TopAjustado - 45);
+    // One line, as designed: a wider face than the original's gets a smaller size.
+    QFont f = Label2->font();
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(Label2->text()) > Label2->width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    Label2->setFont(f);
     Label3 = new QLabel(this);
     Label3->setFont(tamano(Label3->font(), 8.25, true));
     Label3->setAlignment(Qt::AlignCenter);
@@ -225,6 +231,10 @@ void ResumenMovimiento::construyeColumnas()
         } else {
             caja->setEnabled(false);
             ui::setBackColor(caja, QColor(0xC0, 0xC0, 0xC0));
+            // The dimmed text of a disabled box, readable on light grey.
+            QPalette p = caja->palette();
+            p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+            caja->setPalette(p);
         }
         TxtTotal[fila] = caja;
         ui::placeTwips(caja, x, m_diseno.filas[fila - 1], kAncho, altoFila(fila));
