@@ -5,16 +5,6 @@
 
 namespace {
 
-CampoMonto::Formato formatoPorcentaje()
-{
-    CampoMonto::Formato f;
-    f.edicion = QStringLiteral("###.#0");
-    f.limiteEdicion = 6;
-    f.muestra = QStringLiteral("##0.#0");
-    f.limiteMuestra = 6;
-    return f;
-}
-
 const QString kTope = QStringLiteral("100.00");
 
 bool sobreElTope(const QString &texto)
@@ -28,7 +18,8 @@ bool sobreElTope(const QString &texto)
 
 } // namespace
 
-CampoPorcentaje::CampoPorcentaje(QWidget *parent) : CampoMonto(formatoPorcentaje(), parent)
+CampoPorcentaje::CampoPorcentaje(QWidget *parent)
+    : CampoMonto({QStringLiteral("###.#0"), 6, QStringLiteral("##0.#0"), 6}, parent)
 {
     filtro = [this](int tecla) { return filtraTecla(tecla); };
     // A value above 100 never stays, typed or loaded.

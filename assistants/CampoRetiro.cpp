@@ -5,21 +5,10 @@
 
 #include <cstdlib>
 
-namespace {
-
-CampoMonto::Formato formatoRetiro()
+CampoRetiro::CampoRetiro(QWidget *parent)
+    : CampoMonto({QStringLiteral("##########"), 10, QStringLiteral("(#,###,###,##0)"), 15}, parent)
 {
-    CampoMonto::Formato f;
-    f.edicion = QStringLiteral("##########");
-    f.limiteEdicion = 10;
-    f.muestra = QStringLiteral("(#,###,###,##0)");
-    f.limiteMuestra = 15;
-    return f;
 }
-
-} // namespace
-
-CampoRetiro::CampoRetiro(QWidget *parent) : CampoMonto(formatoRetiro(), parent) {}
 
 qint64 CampoRetiro::deduccion() const
 {

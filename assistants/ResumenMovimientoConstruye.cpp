@@ -56,14 +56,12 @@ QLabel *encabezado(const QString &texto, QWidget *padre)
     return l;
 }
 
+// The balances take eleven digits, the movements ten.
 CampoMonto::Formato formatoMonto(bool once)
 {
-    CampoMonto::Formato f;
-    f.edicion = once ? QStringLiteral("##########0") : QStringLiteral("#########0");
-    f.limiteEdicion = once ? 11 : 10;
-    f.muestra = once ? QStringLiteral("##,###,###,##0") : QStringLiteral("#,###,###,##0");
-    f.limiteMuestra = once ? 14 : 13;
-    return f;
+    if (once)
+        return {QStringLiteral("##########0"), 11, QStringLiteral("##,###,###,##0"), 14};
+    return {};
 }
 
 } // namespace

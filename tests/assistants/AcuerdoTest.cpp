@@ -72,6 +72,20 @@ protected:
         });
     }
 
+    // An asset column: each class typed or left as the last round stored it; a retirement shown
+    // plain or in parentheses.
+    void llena(ResumenMovimiento::Columna &columna, bool retiro = false)
+    {
+        for (int c = 1; c <= 9; ++c) {
+            if (!moneda())
+                continue;
+            QString m = monto();
+            if (retiro && !m.isEmpty() && moneda())
+                m = QStringLiteral("(") + m + QStringLiteral(")");
+            columna.at(c)->setText(m);
+        }
+    }
+
     unsigned semilla = 0;
     std::mt19937 azar;
     QString nombreTotal = QStringLiteral("TxtTotal");
@@ -170,23 +184,13 @@ TEST_F(Acuerdo, Casilla128)
 // them, retirements shown plain or in parentheses, the rate anything.
 TEST_F(Acuerdo, Casillas317y417)
 {
-    const auto llena = [&](ResumenMovimiento::Columna &columna, bool retiro) {
-        for (int c = 1; c <= 9; ++c) {
-            if (!moneda())
-                continue;
-            QString m = monto();
-            if (retiro && !m.isEmpty() && moneda())
-                m = QStringLiteral("(") + m + QStringLiteral(")");
-            columna.at(c)->setText(m);
-        }
-    };
     nombreTotal = QStringLiteral("TxtTotalCas");
     prueba<FrmAnexo317A>(
         317,
         [&](FrmAnexo317A &a) {
             for (auto *columna : {&a.TxtSaldoIni, &a.TxtAdiCompMej, &a.TxtAdiAportes, &a.TxtAdiCosto,
                                   &a.TxtAdiIncMayorVal, &a.TxtAdiIncRevVol, &a.TxtAdiOtras})
-                llena(*columna, false);
+                llena(*columna);
             llena(a.TxtRetVentas, true);
             llena(a.TxtRetOtros, true);
         },
@@ -195,36 +199,26 @@ TEST_F(Acuerdo, Casillas317y417)
     database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
     nombreTotal = QStringLiteral("TxtTotalCasA");
     prueba<FrmAnexo317A>(
-        417, [&](FrmAnexo317A &a) { llena(a.TxtTotalA, false); },
+        417, [&](FrmAnexo317A &a) { llena(a.TxtTotalA); },
         [](Frm869 &f) { f.motor().formulas().Calcular317417(QStringLiteral("417")); });
 }
 
 TEST_F(Acuerdo, Casillas328y428)
 {
-    const auto llena = [&](ResumenMovimiento::Columna &columna, bool retiro) {
-        for (int c = 1; c <= 9; ++c) {
-            if (!moneda())
-                continue;
-            QString m = monto();
-            if (retiro && !m.isEmpty() && moneda())
-                m = QStringLiteral("(") + m + QStringLiteral(")");
-            columna.at(c)->setText(m);
-        }
-    };
     nombreTotal = QStringLiteral("TxtTotalCas");
     prueba<FrmAnexo328B>(
         328,
         [&](FrmAnexo328B &a) {
             for (auto *columna : {&a.TxtSaldoIni, &a.TxtCarDPSaldoIni, &a.TxtCarDPCompMej, &a.TxtCarDPCosto,
                                   &a.TxtCarDPIncMayorVal, &a.TxtCarDPIncRevVol, &a.TxtCarDPOtras})
-                llena(*columna, false);
-            llena(a.TxtDeprec, false);
+                llena(*columna);
+            llena(a.TxtDeprec);
             llena(a.TxtRetVentas, true);
         },
         [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("328")); });
     database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
     nombreTotal = QStringLiteral("TxtTotalCasA");
     prueba<FrmAnexo328B>(
-        428, [&](FrmAnexo328B &a) { llena(a.TxtTotalA, false); },
+        428, [&](FrmAnexo328B &a) { llena(a.TxtTotalA); },
         [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("428")); });
 }
