@@ -71,6 +71,14 @@ TEST_F(Depreciacion, CargosRetirosYTasa)
         enfocaControl(a.TxtSaldoIni.at(4));
         EXPECT_EQ(a.TxtDeprec.at(3)->text(), QStringLiteral("100.00"));
 
+        // A retirement of 0 shows (0), and comes back blank into the field.
+        escribe(a.TxtRetVentas.at(9), QStringLiteral("0"));
+        enfocaControl(a.TxtSaldoIni.at(9));
+        EXPECT_EQ(a.TxtRetVentas.at(9)->text(), QStringLiteral("(0)"));
+        enfocaControl(a.TxtRetVentas.at(9));
+        EXPECT_EQ(a.TxtRetVentas.at(9)->text(), QString());
+        EXPECT_EQ(a.TxtTotal.at(9)->text(), QStringLiteral("0"));
+
         // The locked charges' total takes no key: each one moves on.
         enfocaControl(a.TxtCarDPTotCarPer.at(2));
         teclea(a.TxtCarDPTotCarPer.at(2), QStringLiteral("9"));
@@ -87,7 +95,7 @@ TEST_F(Depreciacion, CargosRetirosYTasa)
     EXPECT_EQ(filas[0], QStringLiteral("1|1000||200|300|||||500|-2000|0"));
     EXPECT_EQ(filas[1], QStringLiteral("2|100|12.50||||||50|50||150"));
     EXPECT_EQ(filas[2], QStringLiteral("3||100.00|||||||||"));
-    EXPECT_EQ(casillas(555, 597), (QStringList{"555=0", "556=150"}));
+    EXPECT_EQ(casillas(555, 597), (QStringList{"555=0", "556=150", "597=0"}));
     esperaCNumeros(QStringLiteral("F971MOVDA_IME"), core::ColumnasCNumero::F971MOVDA_IME);
 
     // Reopened: the charges' total is the sum of the loaded charges, the row total as stored.
