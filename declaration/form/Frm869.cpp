@@ -25,6 +25,9 @@ Frm869::Frm869(QWidget *parent)
 {
     setObjectName(QStringLiteral("Frm869"));
     setWindowTitle(caption());
+    // Its close box leaves as Salir does; no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     construye();
     m_balance = std::make_unique<balance::PestanaBalance>(*this);
 }

@@ -23,6 +23,7 @@
 //     locked = the enabled look, no input, key presses still reach the key handlers.
 
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/TabbedDialog.h"
 #include "trialbalance/Totales.h"
 #include "trialbalance/FormularioBalance.h"
 
@@ -41,6 +42,7 @@ class OpcionPar;
 class OrigenDatos;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -100,7 +102,7 @@ public:
     // Tabs. SSTab1: 0 identification, 1 financial statements (SSTab3), 2 income tax, 3 credits,
     // 4 debt, 5 complementary information (SSTab4), 6 additional information (SSTab5, never
     // shown), 7 ITF. SSTab2 (on tab 0): 0 general data, 1 exoneration and agreements, 2 Amazon.
-    QTabWidget *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
+    ui::TabbedDialog *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
 
     // Amount boxes by box number: exactly the 214 boxes of ListaCasillas.
     std::map<int, CajaTexto *> TxtValor;
@@ -384,6 +386,13 @@ private:
     QWidget *construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
                                    const QStringList &captions);
     CajaTexto *nuevaCasilla(int n, QWidget *parent);
+    // An amount box: the width of "(999,999,999,999)".
+    CajaTexto *nuevoImporte(int n, QWidget *parent);
+    // Rows of amount boxes from `primeraFila` down, each with its concept and number.
+    void columnaImportes(QGridLayout *g, const std::vector<int> &casillas, int columna, int primeraFila,
+                         QWidget *parent);
+    void filasBalance(QGroupBox *frame, const std::vector<int> &historicas);
+    static QWidget *paginaDe(QWidget *marco, QWidget *pestanas);
     void conectaCasillas();
     void atributosIniciales();
     void conectaPestanas();
