@@ -5,35 +5,6 @@
 #include "reports/ui/ImpRepDeclaracion.h"
 #include "tests/reports/pages/HojasInstalacion.h"
 
-#include <QFile>
-
-namespace {
-
-QByteArray esperado(const char *nombre)
-{
-    QFile f(QStringLiteral(PAGINAS_DATOS "/") + QLatin1String(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing expected file>");
-}
-
-// Byte for byte; on a difference, the first line that differs.
-void comparaConEsperado(const QByteArray &escrito, const char *nombre)
-{
-    const QByteArray e = esperado(nombre);
-    if (escrito == e)
-        return;
-    const QList<QByteArray> a = escrito.split('\n'), b = e.split('\n');
-    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
-        if (a.value(i) != b.value(i)) {
-            ADD_FAILURE() << nombre << " differs at line " << i + 1 << ":\n  written:  " << a.value(i).toStdString()
-                          << "\n  expected: " << b.value(i).toStdString();
-            return;
-        }
-    }
-    ADD_FAILURE() << nombre << " differs";
-}
-
-} // namespace
-
 class HojasDeclaracion : public HojasInstalacion {
 protected:
     void SetUp() override
