@@ -1,7 +1,7 @@
-// The four sheets of a sent declaration paid by cheque printed to a PDF file and
-// read back with poppler's tools: four A4 portrait pages, every word on its
-// page, the amounts right-aligned in their columns. Pictures of the pages are
-// kept in the build folder under hojas/ to be looked at.
+// The sheets of a sent declaration paid by cheque printed to a PDF file and
+// read back with poppler's tools: A4 pages, every word on its page, the
+// amounts right-aligned in their columns. Pictures of the pages are kept in the
+// build folder under hojas/ to be looked at.
 
 #include "platform/print/Printer.h"
 #include "platform/settings/PrivateProfile.h"
@@ -45,7 +45,7 @@ protected:
     QStringList avisos;
 };
 
-TEST_F(PdfHojas, CuatroPaginasEnSuSitio)
+TEST_F(PdfHojas, HojasEnSuSitio)
 {
     const DeclaracionLlena llena = DeclaracionLlena::lee();
     ASSERT_FALSE(llena.casillas.empty());
@@ -72,22 +72,23 @@ TEST_F(PdfHojas, CuatroPaginasEnSuSitio)
                                        QDir(carpeta).filePath(QStringLiteral("enviada"))});
 
     const QString info = corre(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+4\b)")))) << info.toStdString();
+    // Sheets 0 to 3 and the detail sheet 4.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+5\b)")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
     const std::vector<Palabra> w = poppler::palabras(pdf);
     ASSERT_GT(w.size(), 500u);
     for (const Palabra &p : w) {
-        EXPECT_TRUE(p.pagina >= 1 && p.pagina <= 4) << p.texto.toStdString();
+        EXPECT_TRUE(p.pagina >= 1 && p.pagina <= 5) << p.texto.toStdString();
         EXPECT_TRUE(p.x >= 0 && p.derecha <= 595.3 && p.arriba >= 0 && p.abajo <= 841.9) << p.texto.toStdString();
     }
-    // The amounts of the value columns (x 6500 and 9000) that fit their cells: a
-    // positive one ends where the cell's 16 positions end (0.6 of 8 points each),
-    // a negative one's parenthesis one position further.
+    // The amounts of the value columns (x 6500 and 9000) of sheets 0 to 3 that fit
+    // their cells: a positive one ends where the cell's 16 positions end (0.6 of 8
+    // points each), a negative one's parenthesis one position further.
     static const QRegularExpression monto(QStringLiteral(R"(^\(?\d{1,3}(,\d{3})+\)?$)"));
     int vistos = 0;
     for (const Palabra &p : w) {
-        if (!monto.match(p.texto).hasMatch() || p.texto.size() > 16 || p.x < 320)
+        if (!monto.match(p.texto).hasMatch() || p.texto.size() > 16 || p.x < 320 || p.pagina > 4)
             continue;
         const double columna = p.x < 440 ? 6500 / 20.0 : 9000 / 20.0;
         const double fin = columna + 16 * 4.8 + (p.texto.endsWith(u')') ? 4.8 : 0);
