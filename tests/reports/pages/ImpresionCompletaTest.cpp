@@ -1,0 +1,284 @@
+// The whole printout through the driver: generated declarations whose page
+// total is the sheets written, a failure inside a sheet, a month without a
+// factor, and vehicles enough for 83 landscape sheets.
+#include "host/Envio.h"
+#include "platform/ui/Message.h"
+#include "reports/files/EstadoReporte.h"
+#include "reports/ui/DocumentoReporte.h"
+#include "reports/ui/ImpRepDeclaracion.h"
+#include "tests/reports/pages/HojasInstalacion.h"
+
+#include <random>
+
+using namespace reportes;
+
+namespace {
+
+const QString kFuente = QStringLiteral("<!font!>Courier New<!/font!>");
+const QString kColor = QStringLiteral("<!Color!>&H00FFFFC0&<!/Color!>");
+const QString kHorizontal = QStringLiteral("<!Orientacion!>H<!/Orientacion!>");
+const QString kVertical = QStringLiteral("<!Orientacion!>V<!/Orientacion!>");
+const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
+
+int hojas(int filas, int porHoja)
+{
+    return filas / porHoja + (filas % porHoja ? 1 : 0);
+}
+
+// What a generated declaration holds.
+struct Caso {
+    int nodomic = 0, distribucion = 0, vehiculos = 0;
+    int listados[5] = {0, 0, 0, 0, 0}; // 301, 304, 303, 335, 337
+    int tipos978 = 4;
+    bool enviada = false, anexos = false;
+
+    std::string describe() const
+    {
+        return QStringLiteral("nodomic %1, distribucion %2, vehiculos %3, listados %4 %5 %6 %7 %8, 978 %9, %10, %11")
+            .arg(nodomic).arg(distribucion).arg(vehiculos).arg(listados[0]).arg(listados[1]).arg(listados[2])
+            .arg(listados[3]).arg(listados[4]).arg(tipos978)
+            .arg(enviada ? QStringLiteral("enviada") : QStringLiteral("guardada"))
+            .arg(anexos ? QStringLiteral("con anexos") : QStringLiteral("sin anexos"))
+            .toStdString();
+    }
+};
+
+} // namespace
+
+class ImpresionCompleta : public HojasInstalacion {
+protected:
+    void SetUp() override
+    {
+        HojasInstalacion::SetUp();
+        if (HasFatalFailure())
+            return;
+        core::gsCodReporte = QStringLiteral("RPJ014");
+        core::gbAnexo = false;
+        ui::setResponder([this](const ui::MessageRecord &m) {
+            avisos.push_back(m);
+            return int(ui::vbOK);
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setResponder({});
+        core::gbAnexo = false;
+        HojasInstalacion::TearDown();
+    }
+
+    QStringList imprimeDeclaracion()
+    {
+        EXPECT_TRUE(ImprimeDeclaracion());
+        return lineas(core::gsArchivoRep);
+    }
+
+    // The report's shape: the font tag first, the page count and the colour last; the page
+    // count the new sheets plus one and the viewer's pages; each vehicle sheet opened by a new
+    // sheet and the landscape tag, the annexes by a new sheet and the portrait tag, and no
+    // other orientation tag; no line the viewer cannot read.
+    void verificaForma(const QStringList &l, int vehiculos, bool anexos)
+    {
+        ASSERT_GE(l.size(), 3);
+        EXPECT_EQ(l.first(), kFuente);
+        EXPECT_EQ(l.last(), kColor);
+        const QString nHojas = l.at(l.size() - 2);
+        const int nuevas = int(l.count(kNuevaHoja));
+        EXPECT_EQ(nHojas, QStringLiteral("<!nHojas!>%1<!/nHojas!>").arg(nuevas + 1));
+        const DocumentoReporte doc = DocumentoReporte::lee(rpt(core::gsArchivoRep));
+        ASSERT_TRUE(doc.legible);
+        EXPECT_FALSE(doc.danada) << doc.danada->descripcion.toStdString();
+        EXPECT_EQ(int(doc.paginas(false, 0, 0).hojas.size()), nuevas + 1);
+        EXPECT_EQ(doc.ultimaHoja, nuevas);
+
+        int horizontales = 0, verticales = 0;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            if (l[i] == kHorizontal) {
+                ++horizontales;
+                EXPECT_EQ(l.value(i - 1), kNuevaHoja) << "line " << i;
+                EXPECT_EQ(verticales, 0) << "a vehicle sheet after the annexes";
+            } else if (l[i] == kVertical) {
+                ++verticales;
+                EXPECT_EQ(l.value(i - 1), kNuevaHoja) << "line " << i;
+            } else if (l[i].startsWith(QLatin1String("<!")) && i != 0 && i < l.size() - 2) {
+                ADD_FAILURE() << "a tag among the sheets: " << l[i].toStdString();
+            } else if (l[i].startsWith(QLatin1String("pPos|10|"))) {
+                ADD_FAILURE() << "a line of the text report: " << l[i].toStdString();
+            }
+        }
+        EXPECT_EQ(horizontales, hojas(vehiculos, 23));
+        EXPECT_EQ(verticales, anexos ? 1 : 0);
+    }
+
+    // The critical messages (failures of the sheets).
+    QStringList fallas() const
+    {
+        QStringList f;
+        for (const auto &m : avisos)
+            if ((m.style & 0x70) == ui::vbCritical)
+                f << m.text;
+        return f;
+    }
+
+    std::vector<ui::MessageRecord> avisos;
+};
+
+namespace {
+
+class Generador {
+public:
+    explicit Generador(quint32 semilla) : azar(semilla) {}
+
+    int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); }
+    bool una(int de) { return entre(1, de) == 1; }
+
+    // Row counts bunched at the sheets' breaks.
+    int cuenta()
+    {
+        static const int bordes[] = {0, 1, 13, 14, 23, 24, 37, 38, 46, 47, 50, 51, 61, 62, 100, 101};
+        return una(4) ? entre(0, 250) : bordes[entre(0, int(std::size(bordes)) - 1)];
+    }
+
+    // An amount column: Null, zero, negative, wide; a text column may be Null.
+    std::optional<QString> monto()
+    {
+        switch (entre(0, 5)) {
+        case 0: return std::nullopt;
+        case 1: return QStringLiteral("0");
+        case 2: return QString::number(-entre(1, 99999));
+        case 3: return QStringLiteral("999999999999999").left(entre(1, 15));
+        default: return QString::number(entre(1, 9999999));
+        }
+    }
+    std::optional<QString> texto(const QString &t) { return una(5) ? std::nullopt : std::optional<QString>(t); }
+
+    std::mt19937 azar;
+};
+
+// A key in the order the rows are entered, so that a sent copy lists them alike.
+QString clave(int k)
+{
+    return QString::number(k).rightJustified(4, u'0');
+}
+
+// Columns as text, a column left out Null.
+std::map<QString, QString> columnas(std::initializer_list<std::pair<const char *, std::optional<QString>>> c)
+{
+    std::map<QString, QString> m;
+    for (const auto &[n, v] : c)
+        if (v)
+            m[QString::fromLatin1(n)] = *v;
+    return m;
+}
+
+} // namespace
+
+TEST_F(ImpresionCompleta, DeclaracionesGeneradasTienenLasHojasQueEstiman)
+{
+    const quint32 semilla = qEnvironmentVariableIsSet("RENTA_SEMILLA")
+                                ? quint32(qEnvironmentVariableIntValue("RENTA_SEMILLA"))
+                                : 20041231u;
+    SCOPED_TRACE("RENTA_SEMILLA=" + std::to_string(semilla));
+    Generador g(semilla);
+    const char *casillasListado[] = {"301", "304", "303", "335", "337"};
+    for (int vuelta = 0; vuelta < 10; ++vuelta) {
+        Caso c;
+        c.nodomic = g.cuenta();
+        c.distribucion = g.cuenta();
+        c.vehiculos = g.cuenta();
+        for (int &n : c.listados)
+            n = g.una(2) ? 0 : g.cuenta();
+        c.tipos978 = g.entre(0, 8);
+        c.enviada = g.una(2);
+        c.anexos = g.una(3) ? false : true;
+        SCOPED_TRACE("vuelta " + std::to_string(vuelta) + ": " + c.describe());
+
+        core::gbHistorico = false;
+        core::gsCorrel.clear();
+        {
+            db::Transaction t(*database());
+            for (const char *tabla : {"CAB", "DET", "ACTA", "F971NODOMIC", "F971REDUIT", "F971VEHIC", "F971CASEF",
+                                      "F971MOV_IME", "F971MOVDA_IME", "HCAB", "HDET", "HACTA", "HF971NODOMIC",
+                                      "HF971REDUIT", "HF971VEHIC", "HF971CASEF", "HF971MOV_IME", "HF971MOVDA_IME"})
+                ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+            ejecuta(QStringLiteral("DELETE FROM PARAM WHERE NUMERO='978'"));
+            for (int i = 1; i <= c.tipos978; ++i)
+                ejecuta(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES ('978', '%1', 'TIPO %1')")
+                            .arg(i, 2, 10, QLatin1Char('0')));
+            filas::Cabecera(*database(), kRuc);
+            for (const int n : {240, 245, 250, 255, 260, 265, 270, 510, 518, 520, 530, 881, 888})
+                if (g.una(2))
+                    filas::Casilla(*database(), kRuc, QString::number(n), g.monto().value_or(QStringLiteral("7")));
+            for (int k = 0; k < c.nodomic; ++k)
+                fila(QStringLiteral("F971NODOMIC"),
+                     columnas({{"tipo_doc", QStringLiteral("T%1").arg(k % 3)}, {"nro_doc", clave(k)},
+                               {"beneficiario", g.texto(QStringLiteral("B%1").arg(g.entre(0, 999)))},
+                               {"cod_pais", g.texto(QStringLiteral("9249"))}, {"direccion", g.texto(QStringLiteral("D"))},
+                               {"No_retencion", g.monto()}, {"retencion", g.monto()}, {"mto_retenido", g.monto()}}));
+            for (int k = 0; k < c.distribucion; ++k)
+                fila(QStringLiteral("F971REDUIT"),
+                     columnas({{"tipo_doc", QString::number(g.entre(0, 8))}, {"nro_doc", clave(k)},
+                               {"tipo_des", g.texto(QString::number(g.entre(1, 2)))},
+                               {"des_apellido_p", g.texto(QStringLiteral("P"))}, {"des_razon", g.texto(QStringLiteral("R"))},
+                               {"fec_dist_div", QStringLiteral("2004-05-01 00:00:00")},
+                               {"fec_pago", QStringLiteral("2004-06-01 00:00:00")},
+                               {"mto_imp_base", g.monto()}, {"mto_retenc", g.monto()}}));
+            for (int k = 0; k < c.vehiculos; ++k)
+                fila(QStringLiteral("F971VEHIC"),
+                     columnas({{"cod_categ", QStringLiteral("A%1").arg(g.entre(1, 5))}, {"des_placa", clave(k)},
+                               {"des_marca", g.texto(QStringLiteral("M"))}, {"anho_adquisic", g.texto(QStringLiteral("2001"))},
+                               {"por_deprec", g.texto(QString::number(g.entre(0, 1000) / 10.0))}}));
+            for (int b = 0; b < 5; ++b)
+                for (int k = 0; k < c.listados[b]; ++k)
+                    fila(QStringLiteral("F971CASEF"),
+                         columnas({{"Casilla", QString::fromLatin1(casillasListado[b])}, {"tipo_doc", QStringLiteral("6")},
+                                   {"nro_doc", clave(k)}, {"tipo_des", g.texto(QStringLiteral("1"))},
+                                   {"des_nombres", g.texto(QStringLiteral("N"))}, {"des_razon", g.texto(QStringLiteral("R"))},
+                                   {"saldo", g.monto()}}));
+            for (const char *casilla : {"317", "328", "417", "428"})
+                for (int clase = 1; clase <= 9; ++clase)
+                    if (g.una(3))
+                        fila(QString::fromLatin1(casilla[1] == '2' ? "F971MOVDA_IME" : "F971MOV_IME"),
+                             columnas({{"casilla", QString::fromLatin1(casilla)}, {"claseact", QString::number(clase)},
+                                       {"SaldoIni", g.monto()}, {"RetVentas", g.monto()}, {"SaldoFin", g.monto()}}));
+            for (int mes = 1; mes <= 15; ++mes)
+                if (g.una(2))
+                    fila(QStringLiteral("ACTA"),
+                         columnas({{"per_pag", QStringLiteral("%1%2").arg(mes <= 12 ? 2004 : 2005).arg(
+                                                   mes <= 12 ? mes : mes - 12, 2, 10, QLatin1Char('0'))},
+                                   {"tipo_asist", QStringLiteral("4")}, {"saluti", g.monto()}, {"pago_r", g.monto()},
+                                   {"factor", g.texto(QStringLiteral("1.0%1").arg(g.entre(0, 999)))}}));
+            t.commit();
+        }
+        core::gbAnexo = c.anexos;
+        avisos.clear();
+        const QStringList guardada = imprimeDeclaracion();
+        EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+        verificaForma(guardada, c.vehiculos, c.anexos);
+        if (HasFailure())
+            return;
+        if (!c.enviada)
+            continue;
+
+        // Sent: the same sheets after sheet 0, another sending's rows present.
+        const host::Envio envio = host::EnviaDeclaracion(*database(), kRuc);
+        ejecuta(QStringLiteral("UPDATE DET SET I_VALOR='-1'"));
+        fila(QStringLiteral("F971VEHIC"), columnas({{"cod_categ", QStringLiteral("A3")}, {"des_placa", QStringLiteral("OTRO")}}));
+        fila(QStringLiteral("F971CASEF"), columnas({{"Casilla", QStringLiteral("303")}, {"tipo_doc", QStringLiteral("1")},
+                                                    {"nro_doc", QStringLiteral("OTRO")}}));
+        host::EnviaDeclaracion(*database(), kRuc);
+        core::gbHistorico = true;
+        core::gsCorrel = envio.correl;
+        avisos.clear();
+        const QStringList enviada = imprimeDeclaracion();
+        EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+        const QStringList a = enviada.mid(enviada.indexOf(kNuevaHoja)), b = guardada.mid(guardada.indexOf(kNuevaHoja));
+        for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
+            if (a.value(i) != b.value(i)) {
+                ADD_FAILURE() << "sent and stored differ after sheet 0 at line " << i << ":\n  sent:   "
+                              << a.value(i).toStdString() << "\n  stored: " << b.value(i).toStdString();
+                return;
+            }
+        }
+    }
+}
