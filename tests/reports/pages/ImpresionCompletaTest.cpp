@@ -282,3 +282,115 @@ TEST_F(ImpresionCompleta, DeclaracionesGeneradasTienenLasHojasQueEstiman)
         }
     }
 }
+
+TEST_F(ImpresionCompleta, FallaDeUnAnexoDejaLasHojasHechasYElAviso)
+{
+    graba({});
+    fila(QStringLiteral("F971CASEF"), {{"Casilla", "301"}, {"tipo_doc", "6"}, {"nro_doc", "1"}, {"saldo", "5"}});
+    // The 317 annex cannot read its rows: the sheets before it stay, the listing after it is lost.
+    ejecuta(QStringLiteral("DROP TABLE F971MOV_IME"));
+    core::gbAnexo = true;
+    const QStringList l = imprimeDeclaracion();
+    ASSERT_EQ(fallas().size(), 1);
+    EXPECT_TRUE(fallas()[0].contains(QStringLiteral("F971MOV_IME"))) << fallas()[0].toStdString();
+    EXPECT_EQ(avisos[0].title, core::kTituloAplicacion);
+    EXPECT_EQ(spool().size(), 1);
+    // Sheets 0 to 4, the annex sheets 5 to 7, the new sheet 8 of the 317 annex; the estimate
+    // made before them, with the listing's sheet.
+    EXPECT_EQ(l.count(kNuevaHoja), 8);
+    EXPECT_EQ(l.mid(l.size() - 3), (QStringList{kNuevaHoja, "<!nHojas!>13<!/nHojas!>", kColor}));
+    EXPECT_TRUE(l.contains(QStringLiteral("pPos|300|350|II.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria "
+                                          "compensable de ejercicios anteriores)|True|9|7|")));
+}
+
+TEST_F(ImpresionCompleta, MesSinFactorDejaSusCeldasEnBlancoYLoDice)
+{
+    graba({});
+    fila(QStringLiteral("ACTA"), {{"per_pag", "200401"}, {"tipo_asist", "4"}, {"pago_r", "1000"}, {"factor", "1.0234"}});
+    fila(QStringLiteral("ACTA"), {{"per_pag", "200403"}, {"tipo_asist", "4"}, {"pago_r", "2000"}});
+    fila(QStringLiteral("ACTA"), {{"per_pag", "200502"}, {"tipo_asist", "4"}, {"saluti", "7"}});
+    fila(QStringLiteral("F971CASEF"), {{"Casilla", "337"}, {"tipo_doc", "6"}, {"nro_doc", "1"}, {"saldo", "5"}});
+    core::gbAnexo = true;
+    bool escrito = false;
+    ui::setResponder([&](const ui::MessageRecord &m) {
+        avisos.push_back(m);
+        escrito = QFile::exists(rpt(core::gsArchivoRep)) && spool().size() == 1;
+        return int(ui::vbOK);
+    });
+    const QStringList l = imprimeDeclaracion();
+    EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(escrito) << "said before the report was written";
+    EXPECT_EQ(avisos[0].style, ui::vbExclamation);
+    EXPECT_EQ(avisos[0].title, core::kTituloAplicacion);
+    EXPECT_EQ(avisos[0].text, QStringLiteral("Pagos a cuenta sin factor de actualización: 03-2004, 02-2005. Su importe "
+                                             "actualizado y el total del anexo de la casilla 128 quedan en blanco."));
+    // Sheet 11 is the box-128 annex: January updated, March and February 2005 blank, the total blank.
+    const int hoja = 11;
+    EXPECT_EQ(textoEn(l, hoja, 7900, 1970), QStringLiteral("         1,000"));
+    EXPECT_EQ(textoEn(l, hoja, 9500, 1970), QStringLiteral("         1,023"));
+    EXPECT_EQ(textoEn(l, hoja, 7900, 2510), QStringLiteral("         2,000"));
+    EXPECT_EQ(textoEn(l, hoja, 9500, 2510), QString(14, u' '));
+    EXPECT_EQ(textoEn(l, hoja, 7900, 5480), QStringLiteral("             7"));
+    EXPECT_EQ(textoEn(l, hoja, 9500, 5480), QString(14, u' '));
+    EXPECT_EQ(textoEn(l, hoja, 9500, 2240), QStringLiteral("             0")); // a month without a row
+    EXPECT_EQ(textoEn(l, hoja, 4650, 6020), QStringLiteral("TOTAL IMPORTE ACTUALIZADO"));
+    EXPECT_EQ(textoEn(l, hoja, 9000, 6020), QString(19, u' '));
+    // Printing went on: the listing after it.
+    EXPECT_TRUE(textoEn(l, 12, 250, 80).has_value());
+
+    // The next printout, every factor there, says nothing.
+    ejecuta(QStringLiteral("UPDATE ACTA SET factor=1"));
+    avisos.clear();
+    const QStringList otra = imprimeDeclaracion();
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(textoEn(otra, hoja, 9000, 6020), QStringLiteral("              3,007"));
+}
+
+TEST_F(ImpresionCompleta, MilNovecientosVehiculosEnOchentaYTresHojas)
+{
+    graba({});
+    {
+        db::Transaction t(*database());
+        for (int k = 0; k < 1900; ++k)
+            fila(QStringLiteral("F971VEHIC"), {{"cod_categ", "A3"}, {"des_placa", QString::number(k)}, {"por_deprec", "10"}});
+        t.commit();
+    }
+    core::gbAnexo = true;
+    const QStringList l = imprimeDeclaracion();
+    EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+    verificaForma(l, 1900, true);
+    // 5 fixed sheets, 83 of vehicles, 7 of annexes.
+    EXPECT_EQ(l.at(l.size() - 2), QStringLiteral("<!nHojas!>95<!/nHojas!>"));
+    EXPECT_EQ(core::giTotPaginas, 95);
+}
+
+TEST_F(ImpresionCompleta, TextosYFechasNulosSeImprimenEnBlanco)
+{
+    graba({});
+    // A table without its key holds what the key refuses: a distribution without dates.
+    ejecuta(QStringLiteral("ALTER TABLE F971REDUIT DROP CONSTRAINT PK_F971REDUIT"));
+    fila(QStringLiteral("F971REDUIT"), {{"tipo_doc", "6"}, {"tipo_des", "1"}});
+    fila(QStringLiteral("F971NODOMIC"), {{"tipo_doc", "X"}, {"nro_doc", "1"}});
+    fila(QStringLiteral("F971CASEF"), {{"Casilla", "303"}, {"tipo_doc", "1"}, {"nro_doc", "9"}});
+    core::gbAnexo = true;
+    const QStringList l = imprimeDeclaracion();
+    EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+    verificaForma(l, 0, true);
+    // The distribution row on sheet 5: a person without names, no document number, no dates.
+    EXPECT_EQ(textoEn(l, 5, 190, 890), QStringLiteral("RUC         "));
+    EXPECT_EQ(textoEn(l, 5, 1400, 890), QString(15, u' '));
+    EXPECT_EQ(textoEn(l, 5, 3000, 890), QStringLiteral("  ") + QString(21, u' '));
+    EXPECT_EQ(textoEn(l, 5, 5300, 890), QString(11, u' '));
+    EXPECT_EQ(textoEn(l, 5, 6600, 890), QString(15, u' '));
+    EXPECT_EQ(textoEn(l, 5, 10050, 890), QString(11, u' '));
+    // The non-domiciled row: blank texts and amounts, totals of zero.
+    EXPECT_EQ(textoEn(l, 4, 250, 8180), QString(25, u' '));
+    EXPECT_EQ(textoEn(l, 4, 9100, 8450), QString(15, u' '));
+    EXPECT_EQ(textoEn(l, 4, 9100, 8990), QStringLiteral("              0"));
+    // The listing row of box 303, its name and balance blank.
+    const int listado = 13;
+    EXPECT_EQ(textoEn(l, listado, 250, 80), QStringLiteral("Anexo Casilla  303"));
+    EXPECT_EQ(textoEn(l, listado, 4800, 890), QString(30, u' '));
+    EXPECT_EQ(textoEn(l, listado, 9400, 890), QString(15, u' '));
+}
