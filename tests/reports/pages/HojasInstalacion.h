@@ -101,13 +101,15 @@ protected:
                     .arg(tabla, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral("', '"))));
     }
 
-    // The rows of a case of the expected files (datos/<caso>.filas), in one transaction.
+    // The rows of a case of the expected files (datos/<caso>.filas), in one transaction; the
+    // declaration's header first when there is none.
     void cargaFilas(const QString &caso)
     {
         QFile f(QStringLiteral(PAGINAS_DATOS "/") + caso + QStringLiteral(".filas"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caso.toStdString();
         db::Transaction t(*database());
-        filas::Cabecera(*database(), kRuc);
+        if (database()->OpenRecordset(QStringLiteral("SELECT * FROM CAB"), db::dbOpenSnapshot)->EOF_())
+            filas::Cabecera(*database(), kRuc);
         for (const QString &linea : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
             QStringList campos = linea.split(u'|');
             const QString tabla = campos.takeFirst();

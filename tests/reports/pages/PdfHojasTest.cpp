@@ -97,3 +97,59 @@ TEST_F(PdfHojas, HojasEnSuSitio)
     }
     EXPECT_GT(vistos, 50);
 }
+
+TEST_F(PdfHojas, ImpresionCompletaConAnexos)
+{
+    // Partners, beneficiaries on two sheets, distributions on two, vehicles on two, every
+    // annex and two listings of one and two sheets.
+    for (const char *caso : {"detalle_llena", "anexos_llenos", "listados"}) {
+        cargaFilas(QString::fromLatin1(caso));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    core::gsCodReporte = QStringLiteral("RPJ014");
+    core::gbAnexo = true;
+    ASSERT_TRUE(reportes::ImprimeDeclaracion());
+    core::gbAnexo = false;
+    const int paginas = 5 + 1 + 2 + 2 + 7 + 3;
+    EXPECT_EQ(core::giTotPaginas, paginas);
+    reportes::frmPreview visor;
+    visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    const QString pdf = rpt(QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString carpeta = QDir::current().filePath(QStringLiteral("hojas"));
+    QDir().mkpath(carpeta);
+    corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                       QDir(carpeta).filePath(QStringLiteral("completa"))});
+
+    // Each page's size: the vehicles' sheets 8 and 9 landscape, every other page portrait, all A4.
+    const QString info = corre(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QString::number(paginas), pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+%1\b)").arg(paginas)))) << info.toStdString();
+    std::vector<bool> apaisada(paginas + 1, false);
+    static const QRegularExpression tamano(QStringLiteral(R"(Page\s+(\d+) size:\s+([\d.]+) x ([\d.]+) pts)"));
+    int vistas = 0;
+    for (auto it = tamano.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        const int p = m.captured(1).toInt();
+        const double ancho = m.captured(2).toDouble(), alto = m.captured(3).toDouble();
+        const bool horizontal = p == 9 || p == 10;
+        EXPECT_NEAR(qMin(ancho, alto), 595.3, 1) << "page " << p;
+        EXPECT_NEAR(qMax(ancho, alto), 841.9, 1) << "page " << p;
+        EXPECT_EQ(ancho > alto, horizontal) << "page " << p;
+        apaisada[size_t(p)] = ancho > alto;
+        ++vistas;
+    }
+    EXPECT_EQ(vistas, paginas);
+
+    // Every word on its page, nothing off the paper.
+    const std::vector<Palabra> w = poppler::palabras(pdf);
+    ASSERT_GT(w.size(), 2000u);
+    for (const Palabra &p : w) {
+        ASSERT_TRUE(p.pagina >= 1 && p.pagina <= paginas) << p.texto.toStdString();
+        const bool h = apaisada[size_t(p.pagina)];
+        EXPECT_TRUE(p.x >= 0 && p.arriba >= 0 && p.derecha <= (h ? 841.9 : 595.3) && p.abajo <= (h ? 595.3 : 841.9))
+            << p.texto.toStdString() << " on page " << p.pagina;
+    }
+}
