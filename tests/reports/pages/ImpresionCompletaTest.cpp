@@ -394,3 +394,17 @@ TEST_F(ImpresionCompleta, TextosYFechasNulosSeImprimenEnBlanco)
     EXPECT_EQ(textoEn(l, listado, 4800, 890), QString(30, u' '));
     EXPECT_EQ(textoEn(l, listado, 9400, 890), QString(15, u' '));
 }
+
+TEST_F(ImpresionCompleta, ClavesConApostrofeNoRompenLasConsultas)
+{
+    for (const bool enviada : {false, true}) {
+        core::gsRuc = QStringLiteral("2051'2345671");
+        core::gbHistorico = enviada;
+        core::gsCorrel = QStringLiteral("0'1");
+        core::gbAnexo = true;
+        avisos.clear();
+        const QStringList l = imprimeDeclaracion();
+        EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+        verificaForma(l, 0, true);
+    }
+}
