@@ -16,6 +16,7 @@
 #include "host/HostRows.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/FormFont.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/OpcionPar.h"
@@ -99,6 +100,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's font, which the form's boxes and captions are measured in.
+    QApplication::setFont(ui::formFont());
     QTemporaryDir carpeta;
     const auto inst = instalaParaBench(carpeta);
     declaracionCompleta(*core::gdbDatos);

@@ -9,6 +9,9 @@
 #include "platform/db/TableDefs.h"
 #include "platform/vb/Runtime.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace host {
 
 namespace {
@@ -130,13 +133,40 @@ bool addDemoDeclarations(db::Database &database)
     addDeclarant(database, QStringLiteral("20135792463"), QStringLiteral("AGROINDUSTRIAS SAN LUCAS S.A."), kDemoUser);
     addDeclarant(database, QStringLiteral("20488642139"), QStringLiteral("CONSTRUCTORA PACHACAMAC S.R.L."), kDemoUser);
 
-    const Boxes completa = {{"028", "4215566"}, {"100", "1500000"}, {"106", "1500000"}, {"110", "250000"},
-                            {"113", "75000"},   {"802", "0"},       {"807", "1"},       {"878", "0"}};
+    // Complete under the program's rules: every identification answer, the financial statements,
+    // the tax, the payment in cash, the legal representative, the vehicles' figures and a partner.
+    const Boxes completa = {
+        {"028", "4215566"},                                              // telephone
+        {"802", "0"}, {"803", "0"}, {"804", "0"}, {"805", "0"}, {"807", "1"}, {"808", "0"},
+        {"809", "0"}, {"810", "0"}, {"821", "0"}, {"871", "0"}, {"878", "0"}, {"880", "0"}, // answers
+        {"300", "180000"}, {"400", "180000"}, {"305", "320000"}, {"405", "320000"},          // assets
+        {"331", "0"}, {"431", "0"}, {"332", "75000"}, {"432", "75000"},                      // liabilities
+        {"344", "300000"}, {"444", "300000"}, {"354", "125000"}, {"454", "125000"},          // equity
+        {"461", "1500000"}, {"464", "1200000"}, {"468", "60000"}, {"469", "40000"},          // profit and loss
+        {"100", "200000"}, {"106", "200000"}, {"110", "200000"}, {"113", "60000"},
+        {"128", "60000"}, {"180", "0"}, {"181", "0"}, {"599", "E"},                          // tax and payment
+        {"225", "01"}, {"226", "40123456"}, {"817", "TORRES"}, {"818", "LUIS"},              // representative
+        {"876", "1500000"}, {"877", "0"},
+        {"240", "01"}, {"245", "01"}, {"250", "44123450"}, {"255", "19700610"}, {"265", "100"},  // a partner
+        {"270", "20000201"}, {"518", "ROJAS PEREZ ANA"},
+    };
+    // The same with another telephone; without some boxes (the incomplete one).
+    const auto variante = [&completa](const char *telefono, std::initializer_list<const char *> sin) {
+        Boxes b;
+        for (const auto &[box, value] : completa) {
+            if (std::find_if(sin.begin(), sin.end(), [&](const char *n) { return box == QLatin1String(n); })
+                != sin.end())
+                continue;
+            b.push_back({box, box == QLatin1String("028") ? QString::fromLatin1(telefono) : value});
+        }
+        return b;
+    };
     addStoredDeclaration(database, QStringLiteral("20512345671"), 0, completa);
-    addStoredDeclaration(database, QStringLiteral("20600987659"), 9, {{"028", "2718080"}, {"100", "830000"}});
-    addStoredDeclaration(database, QStringLiteral("20135792463"), 1,
-                         {{"028", "5512020"}, {"100", "96000"}, {"110", "12000"}, {"113", "3600"}});
-    addStoredDeclaration(database, QStringLiteral("20451877233"), 0, completa);
+    // Incomplete: no form of payment and no legal representative, which Validar lists.
+    addStoredDeclaration(database, QStringLiteral("20600987659"), 9,
+                         variante("2718080", {"599", "225", "226", "817", "818"}));
+    addStoredDeclaration(database, QStringLiteral("20135792463"), 1, variante("5512020", {}));
+    addStoredDeclaration(database, QStringLiteral("20451877233"), 0, variante("4459901", {}));
     EnviaDeclaracion(database, QStringLiteral("20512345671"));
     tx.commit();
     return true;

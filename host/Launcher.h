@@ -31,6 +31,7 @@ public:
     QString error() const { return m_error; }
     // Ends tarvin when it still runs.
     void stop();
+    bool running() const { return m_tarvin.state() != QProcess::NotRunning; }
 
 signals:
     // tarvin ended, with its exit status.

@@ -4,7 +4,9 @@
 #include "host/Summary.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Message.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -12,16 +14,35 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <exception>
 
 namespace host {
 
+namespace {
+
+// A drop-down list that is read again whenever the user opens it.
+class DeclarationList : public QComboBox {
+public:
+    explicit DeclarationList(std::function<void()> reload) : m_reload(std::move(reload)) {}
+    void showPopup() override
+    {
+        m_reload();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_reload;
+};
+
+} // namespace
+
 VelquorWindow::VelquorWindow(const QString &folder, const QString &settingsPath, const QString &databasePath,
                              QWidget *parent)
-    : QWidget(parent), m_folder(folder), m_databasePath(databasePath), m_declarations(new QComboBox), m_send(new QPushButton),
-      m_result(new QLabel)
+    : QWidget(parent), m_folder(folder), m_databasePath(databasePath),
+      m_declarations(new DeclarationList([this] { refresh(); })), m_send(new QPushButton), m_result(new QLabel)
 {
     // The programs look for a visible top-level window of exactly this title.
     setWindowTitle(QStringLiteral("Velquor"));
@@ -62,6 +83,8 @@ VelquorWindow::VelquorWindow(const QString &folder, const QString &settingsPath,
 
 void VelquorWindow::refresh()
 {
+    const QVariant chosen = m_declarations->currentData();
+    const QSignalBlocker quiet(m_declarations);
     m_declarations->clear();
     try {
         auto database = db::Database::open(m_databasePath);
@@ -76,6 +99,9 @@ void VelquorWindow::refresh()
     } catch (const std::exception &e) {
         m_result->setText(QStringLiteral("The stored declarations cannot be read: %1").arg(QString::fromUtf8(e.what())));
     }
+    const int again = m_declarations->findData(chosen);
+    if (again >= 0)
+        m_declarations->setCurrentIndex(again);
     m_send->setEnabled(m_declarations->count() > 0);
 }
 
@@ -100,6 +126,23 @@ void VelquorWindow::sendChosen()
     } catch (const std::exception &e) {
         m_result->setText(QStringLiteral("The declaration was not sent: %1").arg(QString::fromUtf8(e.what())));
     }
+    refresh();
+}
+
+QString VelquorWindow::busyMessage()
+{
+    return QStringLiteral("tarvin is still open. Leave it through its Salir first: Velquor closes when tarvin ends.");
+}
+
+void VelquorWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the host under tarvin would end it and lose what the user typed.
+    if (m_busy && m_busy()) {
+        event->ignore();
+        ui::MsgBox(busyMessage(), ui::vbExclamation, windowTitle());
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 QString VelquorWindow::lastResult() const

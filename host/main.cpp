@@ -129,6 +129,7 @@ int main(int argc, char *argv[])
     window.show();
 
     host::Launcher launcher;
+    window.setBusy([&launcher] { return launcher.running(); });
     int status = 0;
     QObject::connect(&launcher, &host::Launcher::tarvinEnded, &app, [&](int code) {
         status = code;

@@ -18,6 +18,11 @@ const char *const kNombres[kColumnas] = {"summay_d", "summay_h", "saldos_d",  "s
 
 } // namespace
 
+const char *NombreColumna(int columna)
+{
+    return kNombres[columna];
+}
+
 qint64 Moneda(const QString &texto)
 {
     // The leading number, read on its digits so that no binary fraction creeps in; the
@@ -54,7 +59,7 @@ Totales TotalesBalance()
         for (int k = 0; k < kColumnas; ++k) {
             if (k == adiciones || k == deducciones)
                 continue;
-            totales[k] += Moneda(rs->field(QString::fromLatin1(kNombres[k])).toString());
+            totales[k] += Moneda(rs->field(QLatin1String(NombreColumna(k))).toString());
         }
     }
     rs->Close();
@@ -69,7 +74,7 @@ bool HayDatosBalance()
     bool hay = false;
     for (; !hay && !rs->EOF_(); rs->MoveNext()) {
         for (Columna k : ingresadas) {
-            if (!rs->field(QString::fromLatin1(kNombres[k])).toString().isEmpty()) {
+            if (!rs->field(QLatin1String(NombreColumna(k))).toString().isEmpty()) {
                 hay = true;
                 break;
             }

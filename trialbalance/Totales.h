@@ -33,4 +33,7 @@ bool HayDatosBalance();
 // A value as currency: its leading number, rounded to four decimals.
 qint64 Moneda(const QString &texto);
 
+// The column's name in TMPF971BALANCE ("summay_d" ... "rei_h").
+const char *NombreColumna(int columna);
+
 } // namespace balance

@@ -84,6 +84,8 @@ ImportacionTexto::Resultado ImportacionTexto::ejecuta(const Etapas &etapas)
                     return r;
                 }
             }
+            if (etapas.alFinal)
+                etapas.alFinal();
             transaccion.commit();
         }
     } catch (const std::exception &e) {

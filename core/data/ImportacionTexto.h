@@ -63,6 +63,7 @@ public:
         std::function<void()> trasChequeos;  // after the whole-file checks passed
         // Each line with its number (from 1); false stops the run (Detenida).
         std::function<bool(int numero, const QString &linea)> linea;
+        std::function<void()> alFinal;       // after the last line, before the commit
     };
 
     ImportacionTexto(db::Database &db, const QString &ruta);

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShowEvent>
 
 namespace core {
@@ -20,6 +21,10 @@ void DialogoFijo::showEvent(QShowEvent *event)
         return;
     m_cargado = true;
     Form_Cargar();
+    // A fixed border: the size the Load gave, which the window manager offers no way to change.
+    if (layout())
+        layout()->activate();
+    setFixedSize(size());
 }
 
 void DialogoFijo::keyPressEvent(QKeyEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 // A fixed dialog without control box, as every dialog of the program: no
 // close button, Esc and the window manager's close do nothing; it closes only
-// through its own buttons (done(), accept()). F1 opens its help context.
+// through its own buttons (done(), accept()). Its size is fixed once loaded,
+// so a window manager offers neither resizing nor maximising. F1 opens its
+// help context.
 
 #include <QDialog>
 

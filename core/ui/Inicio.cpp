@@ -4,12 +4,13 @@
 #include "core/data/Mensaje.h"
 #include "core/ui/MDIFrm.h"
 #include "platform/db/Database.h"
+#include "platform/ui/FormFont.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/util/Utilitarios.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <memory>
 
 namespace core {
@@ -20,6 +21,8 @@ std::unique_ptr<ui::SingleInstance> copiaEnEjecucion;
 
 MDIFrm *Main()
 {
+    // Every window of the program in the font its sizes were made for.
+    QApplication::setFont(ui::formFont());
     setFuncionMensaje(ui::MsgBox);
     goUtil = std::make_unique<Utilitarios>(Mensaje);
 

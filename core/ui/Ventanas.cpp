@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QMargins>
 #include <QWidget>
 
 namespace core {
@@ -17,13 +19,30 @@ namespace {
 // A form's declaration lifts it 240 twips above the centre.
 constexpr int kElevacionFrm869 = 240;
 
+// The frame a window manager draws around the form: the form's own once shown, else taken as the
+// main window's.
+QMargins bordes(const QWidget *principal, const QWidget *form)
+{
+    const auto de = [](const QWidget *w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QMargins propios = de(form);
+    return propios.isNull() ? de(principal) : propios;
+}
+
 void centra(const QWidget *principal, QWidget *form, int elevacionTwips)
 {
+    // The size the form will show with: its layout applied.
+    if (QLayout *l = form->layout())
+        l->activate();
+    const QMargins m = bordes(principal, form);
     const QRect marco = principal->frameGeometry();
-    const QRect propio = form->frameGeometry();
-    const int left = (marco.width() - propio.width()) / 2;
-    const int top = (marco.height() - propio.height()) / 2 - ui::twipsToPixels(elevacionTwips);
-    form->move(marco.x() + left, marco.y() + top);
+    const QSize exterior = form->size().grownBy(m);
+    const int left = (marco.width() - exterior.width()) / 2;
+    const int top = (marco.height() - exterior.height()) / 2 - ui::twipsToPixels(elevacionTwips);
+    // Placed by its inside: a window not shown yet has no frame to place.
+    form->setGeometry(QRect(QPoint(marco.x() + left + m.left(), marco.y() + top + m.top()), form->size()));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/Modal.h"
+#include "trialbalance/PestanaBalance.h"
 
 #include <QTabWidget>
 #include <algorithm>
@@ -24,7 +25,11 @@ Frm869::Frm869(QWidget *parent)
 {
     setObjectName(QStringLiteral("Frm869"));
     setWindowTitle(caption());
+    // Its close box leaves as Salir does; no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     construye();
+    m_balance = std::make_unique<balance::PestanaBalance>(*this);
 }
 
 Frm869::~Frm869()

@@ -23,7 +23,9 @@
 //     locked = the enabled look, no input, key presses still reach the key handlers.
 
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/TabbedDialog.h"
 #include "trialbalance/Totales.h"
+#include "trialbalance/FormularioBalance.h"
 
 #include <QColor>
 #include <QDialog>
@@ -40,6 +42,7 @@ class OpcionPar;
 class OrigenDatos;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -55,7 +58,9 @@ class Motor;
 class Reglas;
 } // namespace declaracion
 
-class Frm869 : public QDialog {
+namespace balance { class PestanaBalance; }
+
+class Frm869 : public QDialog, public balance::FormularioBalance {
     Q_OBJECT
     // Set by the dialog opener (core::AbreDeclaracion) before the form is shown.
     Q_PROPERTY(qint16 iAccion MEMBER iAccion)
@@ -97,7 +102,7 @@ public:
     // Tabs. SSTab1: 0 identification, 1 financial statements (SSTab3), 2 income tax, 3 credits,
     // 4 debt, 5 complementary information (SSTab4), 6 additional information (SSTab5, never
     // shown), 7 ITF. SSTab2 (on tab 0): 0 general data, 1 exoneration and agreements, 2 Amazon.
-    QTabWidget *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
+    ui::TabbedDialog *SSTab1, *SSTab2, *SSTab3, *SSTab4, *SSTab5;
 
     // Amount boxes by box number: exactly the 214 boxes of ListaCasillas.
     std::map<int, CajaTexto *> TxtValor;
@@ -236,6 +241,17 @@ public:
     balance::Totales aTotBalance{};
     void TotalesBalance();
     bool HayDatosBalance();
+    // The tab's handlers (trialbalance/PestanaBalance.h), and what they need of the form
+    // (Frm869Balance.cpp).
+    balance::PestanaBalance &pestanaBalance() { return *m_balance; }
+    ControlesBalance controlesBalance() const override;
+    QWidget *ventanaBalance() override;
+    bool balanceHistorico() const override;
+    QString rucBalance() const override;
+    QString rucMostradoBalance() const override;
+    void refrescaBalance() override;
+    void marcaCambioBalance() override;
+    int muestraDialogoBalance(QDialog *dialogo) override;
 
     // Opens a dialog through core::AbreFormulario, then runs the activation of the form
     // (Form_Activate), as the return from every dialog opened from this form does.
@@ -370,6 +386,13 @@ private:
     QWidget *construyeListaDetalle(ui::QueryGrid *&grilla, std::map<int, QPushButton *> &botones,
                                    const QStringList &captions);
     CajaTexto *nuevaCasilla(int n, QWidget *parent);
+    // An amount box: the width of "(999,999,999,999)".
+    CajaTexto *nuevoImporte(int n, QWidget *parent);
+    // Rows of amount boxes from `primeraFila` down, each with its concept and number.
+    void columnaImportes(QGridLayout *g, const std::vector<int> &casillas, int columna, int primeraFila,
+                         QWidget *parent);
+    void filasBalance(QGroupBox *frame, const std::vector<int> &historicas);
+    static QWidget *paginaDe(QWidget *marco, QWidget *pestanas);
     void conectaCasillas();
     void atributosIniciales();
     void conectaPestanas();
@@ -400,6 +423,7 @@ private:
     std::unique_ptr<declaracion::Almacen> m_almacen;
     std::unique_ptr<declaracion::Motor> m_motor;
     std::unique_ptr<declaracion::Reglas> m_reglas;
+    std::unique_ptr<balance::PestanaBalance> m_balance;
     // Boxes being emptied together whose rows are held back (HabilitaDeuda).
     std::vector<int> m_sinRecalculo;
     bool m_cargado = false;

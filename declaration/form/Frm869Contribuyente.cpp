@@ -18,6 +18,8 @@
 #include "platform/vb/Runtime.h"
 
 #include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -65,13 +67,28 @@ void Frm869::CargaComboZona()
     });
 }
 
+namespace {
+
+// A list as wide as its arrow and frame with an 11-digit RUC inside.
+int anchoParaRuc(const QComboBox *lista)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = false;
+    const QSize texto(lista->fontMetrics().horizontalAdvance(QStringLiteral("99999999999")) + 2,
+                      lista->fontMetrics().height());
+    return lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, texto, lista).width();
+}
+
+} // namespace
+
 void Frm869::CmbRuc_Click()
 {
     const QString item = CmbRuc->currentText();
     // C.1: the name, from position 16 (three blanks before an 11-character RUC's name).
     TxtRazon->setText(vb::Mid(item, 16, 50));
-    // C.2: the RUC alone shows; the name beside it.
-    CmbRuc->setFixedWidth(ui::twipsToPixels(1370));
+    // C.2: the RUC alone shows; the name beside it. 1370 twips, or what the RUC needs in this font.
+    CmbRuc->setFixedWidth(qMax(ui::twipsToPixels(1370), anchoParaRuc(CmbRuc)));
     core::AnchoCombo(this, CmbRuc, 65);
     if (iAccion != 0)
         return;

@@ -15,6 +15,7 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/OpcionPar.h"
 #include "platform/ui/QueryGrid.h"
+#include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 
@@ -53,16 +54,14 @@ constexpr int kMaxEntradas = 8; // nested tab entries (A -> SSTab4 -> C -> A) en
 
 void Frm869::conectaPestanas()
 {
-    for (QTabWidget *tabs : {SSTab1, SSTab2, SSTab3, SSTab4}) {
+    for (ui::TabbedDialog *tabs : {SSTab1, SSTab2, SSTab3, SSTab4}) {
         QTabBar *barra = tabs->tabBar();
         // A click on a tab gives its bar the focus, which runs the entry logic.
         barra->setFocusPolicy(Qt::StrongFocus);
         barra->installEventFilter(this);
-        connect(tabs, &QTabWidget::tabBarClicked, this, [this, tabs](int index) {
-            // The bar already had the focus: the click enters the tab all the same.
-            if (tabs->tabBar()->hasFocus() && index != tabs->currentIndex())
-                encolaEntrada(tabs);
-        });
+        // Every way the user takes to another tab enters it, as the focus reaching the strip does:
+        // a click while the strip has the focus already, the arrow keys, the access keys, Ctrl+Tab.
+        connect(tabs, &ui::TabbedDialog::tabChosen, this, [this, tabs] { encolaEntrada(tabs); });
     }
     connect(SSTab4, &QTabWidget::currentChanged, this, [this] { SSTab4_Click(); });
 
@@ -125,7 +124,8 @@ bool Frm869::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         if (QTabWidget *tabs = pestanasDeBarra(watched)) {
             const auto razon = static_cast<QFocusEvent *>(event)->reason();
-            if (razon == Qt::MouseFocusReason)
+            // A click or an access key: after it has turned the page.
+            if (razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason)
                 encolaEntrada(tabs);
             else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
                 ejecutaEntrada(tabs);

@@ -8,6 +8,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/vb/Runtime.h"
+#include "trialbalance/SiembraBalance.h"
+#include "trialbalance/Totales.h"
 
 #include <QHash>
 #include <vector>
@@ -49,9 +51,6 @@ const std::vector<Tabla> &tablasDetalle()
 }
 
 const std::vector<const char *> kMensuales = {"per_pag", "saluti", "compen", "otrcre", "pago_r", "tipo_asist", "factor"};
-const std::vector<const char *> kImportes = {"summay_d", "summay_h",  "saldos_d",  "saldos_a",    "trancan_d",
-                                             "trancan_h", "cuebal_a", "cuebal_p",  "resnat_p",    "resnat_g",
-                                             "adiciones", "deducciones", "rei_d", "rei_h"};
 
 struct Clave {
     QString ruc, periodo, correl;
@@ -137,47 +136,24 @@ void copia(db::Database &db, const char *destino, const QString &fuente, const s
 // A stored row whose account is not in the chart has no working row and is skipped.
 void cargaBalance(db::Database &db, const Clave &c)
 {
-    vacia(db, "TMPF971BALANCE");
-    QHash<QString, std::vector<db::Variant>> importes;
-    {
-        std::unique_ptr<db::Recordset> o;
-        db::Recordset &origen =
-            abre(db, o,
-                 (c.historico ? QStringLiteral("SELECT * FROM HF971BALANCE ") : QStringLiteral("SELECT * FROM F971BALANCE "))
-                     + condicionDetalle(c),
-                 db::dbOpenSnapshot);
-        std::vector<int> ordinales;
-        for (const char *col : kImportes)
-            ordinales.push_back(origen.ordinalOf(QLatin1String(col)));
-        for (; !origen.EOF_(); origen.MoveNext()) {
-            std::vector<db::Variant> fila;
-            for (int o : ordinales)
-                fila.push_back(origen.field(o));
-            importes.insert(origen.field(QStringLiteral("Codigo")).toString().toUpper(), std::move(fila));
-        }
-        origen.Close();
+    QHash<QString, balance::ImportesCuenta> importes;
+    std::unique_ptr<db::Recordset> o;
+    db::Recordset &origen =
+        abre(db, o,
+             (c.historico ? QStringLiteral("SELECT * FROM HF971BALANCE ") : QStringLiteral("SELECT * FROM F971BALANCE "))
+                 + condicionDetalle(c),
+             db::dbOpenSnapshot);
+    std::array<int, balance::kColumnas> ordinales{};
+    for (int k = 0; k < balance::kColumnas; ++k)
+        ordinales[k] = origen.ordinalOf(QLatin1String(balance::NombreColumna(k)));
+    for (; !origen.EOF_(); origen.MoveNext()) {
+        balance::ImportesCuenta fila;
+        for (int k = 0; k < balance::kColumnas; ++k)
+            fila[k] = origen.field(ordinales[k]);
+        importes.insert(origen.field(QStringLiteral("Codigo")).toString().toUpper(), std::move(fila));
     }
-    std::unique_ptr<db::Recordset> o, d;
-    db::Recordset &cuentas = abre(db, o, QStringLiteral("SELECT * FROM F971BALCUEN "), db::dbOpenSnapshot);
-    db::Recordset &trabajo = abre(db, d, QStringLiteral("SELECT * FROM TMPF971BALANCE"), db::dbOpenDynaset);
-    std::vector<int> ordinales;
-    for (const char *col : kImportes)
-        ordinales.push_back(trabajo.ordinalOf(QLatin1String(col)));
-    for (; !cuentas.EOF_(); cuentas.MoveNext()) {
-        const db::Variant codigo = cuentas.field(QStringLiteral("Codigo"));
-        trabajo.AddNew();
-        trabajo.setField(QStringLiteral("Codigo"), codigo);
-        trabajo.setField(QStringLiteral("Descrip"),
-                         vb::Left(core::Trim(cuentas.field(QStringLiteral("Descrip")).toString()), 80));
-        // Codes compare as the keys do, ignoring case.
-        const auto fila = importes.constFind(codigo.toString().toUpper());
-        if (fila != importes.constEnd())
-            for (size_t i = 0; i < ordinales.size(); ++i)
-                trabajo.setField(ordinales[i], (*fila)[i]);
-        trabajo.Update();
-    }
-    trabajo.Close();
-    cuentas.Close();
+    origen.Close();
+    balance::SiembraBalance(db, &importes);
 }
 
 // ---- Commit -------------------------------------------------------------------------------------
@@ -282,15 +258,16 @@ void ConfirmaCopiaTrabajo(db::Database &db, const QString &ruc, const QString &p
         qint16 columnasCNumero;
     };
     const auto &detalle = tablasDetalle(); // CASEF, REDUIT, GNDOMRRTA, VEHIC
-    std::vector<const char *> balance = {"codigo"};
-    balance.insert(balance.end(), kImportes.begin(), kImportes.end());
+    std::vector<const char *> columnasBalance = {"codigo"};
+    for (int k = 0; k < balance::kColumnas; ++k)
+        columnasBalance.push_back(balance::NombreColumna(k));
     const Paso pasos[] = {
         {"ACTA", "TMPACTA", kMensuales, false, core::ColumnasCNumero::ACTA},
         {detalle[0].guardada, detalle[0].destino, sinClave(detalle[0].columnas), true, core::ColumnasCNumero::F971CASEF},
         {detalle[1].guardada, detalle[1].destino, sinClave(detalle[1].columnas), true, core::ColumnasCNumero::F971REDUIT},
         {detalle[2].guardada, detalle[2].destino, sinClave(detalle[2].columnas), true,
          core::ColumnasCNumero::F971GNDOMRRTA},
-        {"F971BALANCE", "TMPF971BALANCE", balance, false, core::ColumnasCNumero::F971BALANCE},
+        {"F971BALANCE", "TMPF971BALANCE", columnasBalance, false, core::ColumnasCNumero::F971BALANCE},
         {detalle[3].guardada, detalle[3].destino, sinClave(detalle[3].columnas), true, core::ColumnasCNumero::F971VEHIC},
     };
     for (const Paso &p : pasos) {

@@ -1,11 +1,10 @@
 #pragma once
-// A failure that the declaration form caught (an opening, a box's recalculation): shown under
-// "Error" with its description and number, and the form goes on.
+// The declaration form's failures are shown as every form's (core/ui/MuestraFallo.h).
 
-#include <exception>
+#include "core/ui/MuestraFallo.h"
 
 namespace declaracion {
 
-void MuestraFallo(const std::exception_ptr &fallo);
+using core::MuestraFallo;
 
 } // namespace declaracion

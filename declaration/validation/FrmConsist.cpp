@@ -15,16 +15,6 @@
 
 namespace declaracion {
 
-namespace {
-
-void coloca(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
-                   ui::twipsToPixels(height));
-}
-
-} // namespace
-
 FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
 {
     setObjectName(QStringLiteral("FrmConsist"));
@@ -33,10 +23,12 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
     core::PosicionaFormulario(this, 390, 1950, 4125, 8250);
 
     Label1 = new QLabel(QStringLiteral("En su declaración se han detectado las siguientes inconsistencias :"), this);
-    coloca(Label1, 285, 120, 5010, 285);
+    ui::placeTwips(Label1, 285, 120, 5010, 285);
+    // As wide as its text needs in this font: the heading shows whole.
+    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     TxtPreliminar = new QPlainTextEdit(this);
-    coloca(TxtPreliminar, 240, 480, 7800, 2580);
+    ui::placeTwips(TxtPreliminar, 240, 480, 7800, 2580);
     TxtPreliminar->setFrameShape(QFrame::NoFrame);
     TxtPreliminar->setReadOnly(true);
     TxtPreliminar->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -47,9 +39,9 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
     TxtPreliminar->setFont(courier);
 
     cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    coloca(cmdImprimir, 5410, 3615, 1305, 375);
+    ui::placeTwips(cmdImprimir, 5410, 3615, 1305, 375);
     CmdGrabar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    coloca(CmdGrabar, 6740, 3615, 1305, 375);
+    ui::placeTwips(CmdGrabar, 6740, 3615, 1305, 375);
     cmdImprimir->setAutoDefault(false);
     CmdGrabar->setAutoDefault(false);
 
@@ -61,6 +53,7 @@ FrmConsist::FrmConsist(QWidget *parent) : core::DialogoFijo(parent)
 
 void FrmConsist::Form_Load()
 {
+    m_punteroNormal.emplace();
     // The whole file as it stands, line ends included; the validation has just written it, and
     // one that cannot be read shows empty.
     QFile archivo(files::resolvePath(core::gsArchivoRep));

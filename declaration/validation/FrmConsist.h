@@ -4,6 +4,9 @@
 // file afresh. No close button; Esc does nothing; Aceptar is the way out.
 
 #include "core/ui/DialogoFijo.h"
+#include "platform/ui/NormalPointer.h"
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -27,6 +30,10 @@ public:
 
 public slots:
     void reject() override;
+
+private:
+    // The normal pointer from the Load on, for the window's life.
+    std::optional<ui::NormalPointer> m_punteroNormal;
 };
 
 } // namespace declaracion

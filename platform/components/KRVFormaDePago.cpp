@@ -27,6 +27,8 @@ KRVFormaDePago::KRVFormaDePago(std::shared_ptr<db::Database> database, QWidget *
     tipos->addWidget(m_efectivo);
     tipos->addStretch();
     auto *form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(1);
     form->addRow(QStringLiteral("Forma de pago:"), tipos);
     form->addRow(QStringLiteral("Banco:"), m_bancos);
     form->addRow(QStringLiteral("N° Cheque:"), m_nroCheque);

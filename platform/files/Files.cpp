@@ -72,7 +72,13 @@ bool readLines(const QString &path, QStringList &lines)
     const QString text = vb::fromCp1252(file.readAll());
     if (file.error() != QFileDevice::NoError)
         return false;
-    lines.clear();
+    lines = splitLines(text);
+    return true;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -85,7 +91,7 @@ bool readLines(const QString &path, QStringList &lines)
     }
     if (start < text.size())
         lines << text.mid(start);
-    return true;
+    return lines;
 }
 
 bool writeLines(const QString &path, const QStringList &lines)

@@ -16,6 +16,8 @@ bool fileExists(const QString &path);   // a file (not a folder), through resolv
 // readLines gives the lines without their ends (CR LF, LF or CR alone);
 // false when the file cannot be read.
 bool readLines(const QString &path, QStringList &lines);
+// The same cutting of a text already read: a final line end adds no line.
+QStringList splitLines(const QString &text);
 // Writes the whole file through a temporary (whole or absent); every line
 // ends with CR LF.
 bool writeLines(const QString &path, const QStringList &lines);

@@ -70,7 +70,11 @@ FilePicker::FilePicker(QWidget *parent)
     grid->addWidget(m_captions[1], 0, 1);
     grid->addWidget(m_folders, 1, 1, 3, 1);
     grid->setRowStretch(3, 1);
-    grid->setColumnStretch(1, 1);
+    // The columns share the width as the import dialogs place them, whatever the names listed.
+    for (QWidget *w : {static_cast<QWidget *>(m_drives), static_cast<QWidget *>(m_files), static_cast<QWidget *>(m_folders)})
+        w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 5);
 
     connect(m_folders, &QListWidget::itemDoubleClicked, this, &FilePicker::openItem);
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FilePicker::driveChosen);

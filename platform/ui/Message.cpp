@@ -1,5 +1,7 @@
 #include "platform/ui/Message.h"
 
+#include "platform/ui/NormalPointer.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +95,8 @@ int showBox(const MessageRecord &m)
 
 int MsgBox(const QString &text, int style, const QString &title)
 {
+    // The user reads it under the normal pointer; a busy pointer held by the caller comes back after.
+    const NormalPointer normal;
     const MessageRecord record{text, style, title};
     if (responder())
         return responder()(record);

@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
 
+#include "platform/ui/NormalPointer.h"
+
 #include <QDialog>
 
 namespace ui {
@@ -14,6 +16,8 @@ ModalInterceptor &interceptor()
 
 int showModal(QDialog *dialog)
 {
+    // The user works in the dialog: no busy pointer held by its opener shows over it.
+    const NormalPointer normal;
     if (interceptor())
         return interceptor()(dialog);
     return dialog->exec();

@@ -8,7 +8,8 @@ class QDialog;
 
 namespace ui {
 
-// Shows the dialog modally and returns its result code.
+// Shows the dialog modally and returns its result code, under the normal pointer (a busy pointer
+// held by the caller comes back when the dialog has closed).
 int showModal(QDialog *dialog);
 
 // Tests install an interceptor that receives the dialog instead of its modal loop

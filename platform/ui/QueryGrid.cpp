@@ -1,6 +1,9 @@
 #include "platform/ui/QueryGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <vector>
 
 namespace ui {
 
@@ -15,22 +18,91 @@ QueryGrid::QueryGrid(QWidget *parent) : QTableView(parent), m_model(new QueryGri
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The current row shows by its selection; row numbers would only take width from the columns.
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    // The last column takes the room the others leave (fitColumns).
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit rowColChange(); });
+    // A vertical scroll bar coming or going changes the width the columns share.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitColumns(); });
+}
+
+void QueryGrid::fitColumns()
+{
+    QHeaderView *header = horizontalHeader();
+    // A column given its width keeps it; the others fit their content and share what is left.
+    const QList<QueryColumn> &given = m_model->columns();
+    const auto fixed = [&](int c) { return c < given.size() && given[c].width > 0; };
+    std::vector<int> columns;
+    int total = 0;
+    int fixedTotal = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        if (fixed(c)) {
+            fixedTotal += columnWidth(c);
+            continue;
+        }
+        resizeColumnToContents(c);
+        columns.push_back(c);
+        total += columnWidth(c);
+    }
+    const int available = viewport()->width() - fixedTotal;
+    if (columns.empty())
+        return;
+    if (total <= available) {
+        setColumnWidth(columns.back(), columnWidth(columns.back()) + available - total);
+        return;
+    }
+    // The widest columns are cut to one width L, the largest that lets all fit; none goes below
+    // its caption's width.
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const auto caption = [&](int c) {
+        return header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + margin;
+    };
+    const auto width = [&](int c, int level) { return qMax(qMin(columnWidth(c), level), caption(c)); };
+    const auto sum = [&](int level) {
+        int s = 0;
+        for (int c : columns)
+            s += width(c, level);
+        return s;
+    };
+    int low = 0, high = 0;
+    for (int c : columns)
+        high = qMax(high, columnWidth(c));
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (sum(mid) <= available)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    std::vector<int> widths;
+    for (int c : columns)
+        widths.push_back(width(c, low));
+    for (size_t i = 0; i < columns.size(); ++i)
+        setColumnWidth(columns[i], widths[i]);
+}
+
+void QueryGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void QueryGrid::setColumns(const QList<QueryColumn> &columns)
 {
     m_model->setColumns(columns);
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         setColumnHidden(c, columns[c].hidden);
+        if (columns[c].width > 0)
+            setColumnWidth(c, columns[c].width);
+    }
 }
 
 void QueryGrid::setRecordSource(db::Database &database, const QString &sql)
 {
     m_model->load(database, sql);
-    resizeColumnsToContents();
+    fitColumns();
     if (rowCount() > 0)
         setCurrentRow(0);
 }

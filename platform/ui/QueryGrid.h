@@ -15,9 +15,9 @@ public:
     explicit QueryGrid(QWidget *parent = nullptr);
 
     void setColumns(const QList<QueryColumn> &columns);
-    // Shows the query's rows, column widths fitted to their content; the first row
-    // becomes current when there is one. A failure reaches the caller and leaves
-    // the grid as it was.
+    // Shows the query's rows, column widths fitted to their content and captions; the
+    // first row becomes current when there is one. A failure reaches the caller and
+    // leaves the grid as it was.
     void setRecordSource(db::Database &database, const QString &sql);
     // No rows.
     void clear();
@@ -35,9 +35,17 @@ public:
 
     QueryGridModel *queryModel() const { return m_model; }
 
+    // Fits the columns to their content and captions, then, when they need more than the
+    // grid's width, narrows the widest ones (never below their caption) so that every
+    // column shows without sideways scrolling. Runs again when the grid's width changes.
+    void fitColumns();
+
 signals:
     // The current row changed (the original's RowColChange).
     void rowColChange();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QueryGridModel *m_model;

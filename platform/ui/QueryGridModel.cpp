@@ -21,6 +21,10 @@ void QueryGridModel::load(db::Database &database, const QString &sql)
     auto rs = database.OpenRecordset(sql, db::dbOpenSnapshot);
     std::vector<int> ordinals;
     for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns[c].unbound) {
+            ordinals.push_back(-1);
+            continue;
+        }
         const QString &field = m_columns[c].field;
         const int o = field.isEmpty() ? (c < rs->fieldCount() ? c : -1) : rs->ordinalOf(field);
         if (o < 0)
@@ -32,7 +36,7 @@ void QueryGridModel::load(db::Database &database, const QString &sql)
         std::vector<db::Variant> row;
         row.reserve(ordinals.size());
         for (int o : ordinals)
-            row.push_back(rs->field(o));
+            row.push_back(o < 0 ? db::Variant() : rs->field(o));
         rows.push_back(std::move(row));
     }
     beginResetModel();
@@ -94,6 +98,8 @@ QVariant QueryGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DisplayRole)
         return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && column.alignment)
+        return int(column.alignment);
     return {};
 }
 

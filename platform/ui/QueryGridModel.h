@@ -23,6 +23,12 @@ struct QueryColumn {
     bool hidden = false;
     // A picture column: the value's text chooses the picture; a value without one shows nothing.
     QHash<QString, QPixmap> pictures = {};
+    // Where the text stands in its cells; none: the style's own.
+    Qt::Alignment alignment = {};
+    // A column without data field: its cells stay empty.
+    bool unbound = false;
+    // Width in pixels; 0: fitted to the content at each load (which measures every cell).
+    int width = 0;
 };
 
 class QueryGridModel : public QAbstractTableModel {

@@ -178,6 +178,15 @@ TEST_F(ImportacionTexto, SinArchivoDetenidaYFallidaDejanTodoComoEstaba)
     EXPECT_EQ(r.fin, core::ImportacionTexto::Fin::Fallida);
     EXPECT_EQ(r.error.numero, db::err::FieldTooSmall);
     EXPECT_EQ(filas(), QStringList{"ANTES"});
+
+    // The last step before the commit can still undo the run.
+    archivo("a|\n");
+    e = carga();
+    e.alFinal = [] { throw vb::RuntimeError(75, QStringLiteral("Path/File access error")); };
+    r = imp.ejecuta(e);
+    EXPECT_EQ(r.fin, core::ImportacionTexto::Fin::Fallida);
+    EXPECT_EQ(r.error.numero, 75);
+    EXPECT_EQ(filas(), QStringList{"ANTES"});
     EXPECT_TRUE(mensajes.empty());
     EXPECT_EQ(database()->transactionDepth(), 0);
 }

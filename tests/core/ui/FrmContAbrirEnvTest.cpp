@@ -7,6 +7,7 @@
 #include "platform/vb/Runtime.h"
 #include "tests/core/ui/Escenario.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include "tests/support/DobleClic.h"
 #include <sqlite3.h>
@@ -76,6 +77,7 @@ TEST_F(Enviadas, SendingsNewestFirstAndTheHiddenCorrelIsUsed)
         visto.sNumControl = g->sNumControl;
         nOrden = core::NOrdenFilaEnviada();
         EXPECT_FALSE(lista->isEnabled()) << "the list is disabled while the form is open";
+        EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the form shows under the normal pointer";
     };
     abre([&](core::FrmContAbrirEnv &f) {
         lista = &f;

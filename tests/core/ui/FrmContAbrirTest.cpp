@@ -6,6 +6,7 @@
 #include "platform/ui/QueryGrid.h"
 #include "tests/core/ui/Escenario.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include "tests/support/DobleClic.h"
 #include <sqlite3.h>
@@ -128,6 +129,7 @@ TEST_F(Guardadas, ModifyPassesTrimmedNameAndRestoresTheRow)
         visto.sRuc = g->sRuc;
         visto.sRazon = g->sRazon;
         visto.bHistorico = g->bHistorico;
+        EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the form shows under the normal pointer";
     };
     abre(1, [&](core::FrmContAbrir &f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Modificar Declaraciones"));

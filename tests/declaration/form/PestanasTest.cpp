@@ -2,6 +2,7 @@
 // entry, paging, activation and unloading.
 
 #include "tests/declaration/FormFixture.h"
+#include "tests/declaration/MarcosEstados.h"
 
 #include "tests/support/DialogosGuion.h"
 #include "tests/declaration/form/Identificacion.h"
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -103,6 +105,135 @@ TEST_F(Pestanas, ClicEnUnaPestanaPasaPorLaPuerta)
         QApplication::processEvents();
         EXPECT_EQ(mensajes.size(), 2u);
         EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0);
+    });
+}
+
+// Every way the user takes to another tab of SSTab1 runs the tab's entry behind its gate.
+TEST_F(Pestanas, CadaRutaDelUsuarioPasaPorLaEntrada)
+{
+    struct Ruta {
+        const char *nombre;
+        int destino;
+        bool desdeLaBarra; // the strip has the focus before (else a field of the page)
+        std::function<void(Frm869 &, int)> toma;
+    };
+    const auto barra = [](Frm869 &f) { return f.SSTab1->tabBar(); };
+    const auto clic = [&](Frm869 &f, int t) { QTest::mouseClick(barra(f), Qt::LeftButton, {}, barra(f)->tabRect(t).center()); };
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [k, m](Frm869 &, int) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    const Ruta rutas[] = {
+        {"click", 2, false, clic},
+        {"second click", 3, true, clic},
+        {"Alt+F", 1, false, tecla(Qt::Key_F, Qt::AltModifier)},
+        {"Alt+R", 3, false, tecla(Qt::Key_R, Qt::AltModifier)},
+        {"Alt+U", 4, false, tecla(Qt::Key_U, Qt::AltModifier)},
+        {"right arrow", 1, true, tecla(Qt::Key_Right, Qt::NoModifier)},
+        {"Ctrl+Tab", 1, true, tecla(Qt::Key_Tab, Qt::ControlModifier)},
+    };
+    // Focus, help context and iTabActual that the entry of each tab leaves.
+    const auto foco = [](Frm869 &f, int t) -> QWidget * {
+        switch (t) {
+        case 1: return f.box(300);
+        case 2: return f.box(103);
+        case 3: return f.box(123);
+        case 4: return primeraHabilitada(f);
+        default: return nullptr;
+        }
+    };
+    const int contexto[] = {1037, 1032, 1031, 1029, 1030};
+    const auto recorre = [&](Frm869 &f, bool completa) {
+        for (const Ruta &r : rutas) {
+            const std::string donde = std::string(r.nombre) + (completa ? ", complete" : ", no declarant");
+            Frm869::setTabCurrent(f.SSTab1, 0);
+            FormFixture::enfocaControl(f.TxtTelefono);
+            Frm869::setTabCurrent(f.SSTab2, 1);
+            if (r.desdeLaBarra)
+                barra(f)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            f.iTabActual = 9;
+            f.setBoxText(137, QStringLiteral("1"));
+            f.setBoxEnabled(137, false);
+            core::gsSQL = QStringLiteral("nothing bound");
+            mensajes.clear();
+            r.toma(f, r.destino);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            if (!completa) {
+                ASSERT_EQ(mensajes.size(), 1u) << donde;
+                EXPECT_EQ(mensajes[0].text, kSinContribuyente) << donde;
+                EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), 0) << donde;
+                EXPECT_EQ(Frm869::tabCurrent(f.SSTab2), 1) << donde;
+                EXPECT_EQ(QApplication::focusWidget(), f.CmbRuc) << donde;
+                EXPECT_EQ(f.iTabActual, 9) << donde;
+                EXPECT_EQ(f.boxText(137), QStringLiteral("1")) << donde;
+                EXPECT_EQ(core::gsSQL, QStringLiteral("nothing bound")) << donde;
+                EXPECT_FALSE(QGuiApplication::overrideCursor()) << donde;
+                continue;
+            }
+            EXPECT_TRUE(mensajes.empty()) << donde << ": " << (mensajes.empty() ? "" : mensajes[0].text.toStdString());
+            EXPECT_EQ(Frm869::tabCurrent(f.SSTab1), r.destino) << donde;
+            EXPECT_EQ(f.iTabActual, r.destino) << donde;
+            EXPECT_EQ(QApplication::focusWidget(), foco(f, r.destino)) << donde;
+            EXPECT_EQ(Frm869::helpContext(f.SSTab1), contexto[r.destino]) << donde;
+            EXPECT_EQ(f.boxText(137), r.destino == 4 ? QString() : QStringLiteral("1")) << donde;
+            if (r.destino == 1) {
+                EXPECT_EQ(core::gsSQL, QStringLiteral("SELECT * FROM TMPF971BALANCE ")) << donde;
+            }
+            EXPECT_FALSE(QGuiApplication::overrideCursor()) << donde;
+        }
+    };
+    abre(0, {}, [&](Frm869 &f) { recorre(f, false); });
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        recorre(f, true);
+    });
+}
+
+// A tab chosen from code runs no entry.
+TEST_F(Pestanas, PestanaElegidaDesdeElCodigoNoEntra)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        f.iTabActual = 9;
+        Frm869::setTabCurrent(f.SSTab1, 4);
+        QApplication::processEvents();
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(f.iTabActual, 9);
+    });
+}
+
+// Step B: entering a sub-tab of the financial statements.
+TEST_F(Pestanas, EntradaDeSubpestanaDeEstados)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        QTabBar *barra = f.SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        QApplication::processEvents();
+        struct Caso {
+            int sub;
+            QWidget *foco;
+        };
+        const Caso casos[] = {{1, f.box(331)}, {2, f.box(461)}, {0, f.box(300)}};
+        QTabBar *sub = f.SSTab3->tabBar();
+        for (const Caso &c : casos) {
+            f.iTabActual = 9;
+            Frm869::setHelpContext(f.SSTab3, 0);
+            QTest::mouseClick(sub, Qt::LeftButton, {}, sub->tabRect(c.sub).center());
+            QApplication::processEvents();
+            EXPECT_EQ(f.iTabActual, c.sub) << c.sub;
+            EXPECT_EQ(QApplication::focusWidget(), c.foco) << c.sub;
+            EXPECT_EQ(Frm869::helpContext(f.SSTab3), 1032) << c.sub;
+        }
+        // The access key of a sub-tab enters it too.
+        f.iTabActual = 9;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Frm869::tabCurrent(f.SSTab3), 2);
+        EXPECT_EQ(f.iTabActual, 2);
+        EXPECT_EQ(QApplication::focusWidget(), f.box(461));
     });
 }
 
@@ -298,6 +429,52 @@ TEST_F(Pestanas, Paginado)
                 EXPECT_TRUE(frame->isHidden()) << c.valor << " " << frame->objectName().toStdString();
         }
     });
+}
+
+TEST_F(Pestanas, CadaPaginaDeEstadosMuestraSoloSusMarcos)
+{
+    struct Caso {
+        int sub, pagina; // sub-tab of SSTab3, value of its scroll bar
+        QStringList visibles;
+    };
+    const Caso casos[] = {
+        {0, 1, {"frame1(1)", "Frame26", "VScroll1"}}, {0, 15, {"frame1(1)", "Frame34", "VScroll1"}},
+        {1, 1, {"frame1(6)", "Frame35", "VScroll2"}}, {1, 15, {"frame1(6)", "Frame36", "VScroll2"}},
+        {2, 1, {"frame1(7)"}},
+    };
+    const auto comprueba = [&](Frm869 &f, const std::string &cuando) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            entra(f, 1);
+            for (const Caso &c : casos) {
+                Frm869::setTabCurrent(f.SSTab3, c.sub);
+                f.SSTab3_GotFocus();
+                (c.sub == 1 ? f.VScroll2 : f.VScroll1)->setValue(c.pagina);
+                QApplication::processEvents();
+                const std::string donde = cuando + " round " + std::to_string(vuelta) + " sub-tab "
+                                          + std::to_string(c.sub) + " page " + std::to_string(c.pagina);
+                EXPECT_EQ(marcosVisibles(f), c.visibles) << donde;
+                EXPECT_EQ(marcosSuperpuestos(f), QStringList()) << donde;
+                (c.sub == 1 ? f.VScroll2 : f.VScroll1)->setValue(1);
+            }
+            // A round trip through the other tabs, back to the financial statements.
+            entra(f, 0);
+            EXPECT_EQ(marcosVisibles(f), QStringList()) << cuando;
+            entra(f, 7);
+            entra(f, 2);
+            EXPECT_EQ(marcosVisibles(f), QStringList()) << cuando;
+        }
+    };
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, kRuc);
+        respondeIdentificacion(f);
+        comprueba(f, "new");
+    });
+    grabaCabecera(kRuc);
+    for (const char *vez : {"opened", "reopened"})
+        abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+            respondeIdentificacion(f);
+            comprueba(f, vez);
+        });
 }
 
 TEST_F(Pestanas, LineasDeAyudaPorDefecto)

@@ -3,6 +3,7 @@
 #include "tests/declaration/validation/ValidacionFixture.h"
 
 #include "declaration/validation/FrmConsist.h"
+#include "platform/ui/Hourglass.h"
 #include "declaration/validation/ImprimeInconsistencias.h"
 #include "declaration/validation/Reglas.h"
 #include "platform/files/Files.h"
@@ -97,10 +98,15 @@ TEST_F(Inconsistencias, LaVentanaMuestraLaListaYSoloSaleConAceptar)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(core::gsAceptaConsist, QStringLiteral("A"));
 
-    // Each window reads the file as it is then.
+    // Each window reads the file as it is then, and shows under the normal pointer.
     lista({QStringLiteral("otra")});
-    FrmConsist otra;
-    EXPECT_EQ(otra.TxtPreliminar->toPlainText(), QStringLiteral("otra\n"));
+    {
+        const ui::Hourglass ocupado;
+        FrmConsist otra;
+        EXPECT_EQ(otra.TxtPreliminar->toPlainText(), QStringLiteral("otra\n"));
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+    }
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 TEST_F(Inconsistencias, ImpresionDeTresLineas)

@@ -8,11 +8,16 @@
 #include "platform/components/KRVStatBar.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "tests/support/TestInstallation.h"
+#include "tests/support/XSession.h"
+#include "tests/support/XWindows.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
@@ -24,53 +29,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
-const char kInnerMode[] = "SHELL_X11_INNER";
 const QString kCaption = QStringLiteral("971 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2004 e ITF - v 1.0");
-
-// Xvfb on a display number of its choosing, ended with the test.
-class Xvfb {
-public:
-    bool start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return false;
-        m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start(program, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
-        QByteArray number;
-        QDeadlineTimer deadline(20000);
-        while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(200);
-            number += m_server.readAllStandardOutput();
-        }
-        m_display = ":" + number.trimmed();
-        return number.endsWith('\n');
-    }
-    ~Xvfb()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-    const QByteArray &display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QByteArray m_display;
-};
-
-// Sets DISPLAY for the probe of this process while alive.
-struct OnDisplay {
-    explicit OnDisplay(const QByteArray &d) : old(qgetenv("DISPLAY")) { qputenv("DISPLAY", d); }
-    ~OnDisplay() { qputenv("DISPLAY", old); }
-    QByteArray old;
-};
 
 bool waitFor(const QString &title, bool present, int ms)
 {
@@ -83,93 +46,11 @@ bool waitFor(const QString &title, bool present, int ms)
     return true;
 }
 
-// The top-level window whose UTF-8 title is the text (frames looked into).
-Window findWindow(Display *x, Window parent, const QString &title, int depth = 0)
+QProcessEnvironment baseEnvironment(const XSession &server, const QString &runtime)
 {
-    Window root, up, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    const Atom netName = XInternAtom(x, "_NET_WM_NAME", False), utf8 = XInternAtom(x, "UTF8_STRING", False);
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type;
-        int format;
-        unsigned long n, after;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(x, children[i], netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data)
-                == Success
-            && data && QString::fromUtf8(reinterpret_cast<char *>(data), int(n)) == title)
-            found = children[i];
-        if (data)
-            XFree(data);
-        if (!found && depth == 0)
-            found = findWindow(x, children[i], title, 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// Asks the window to close, as a window manager's close button does.
-bool closeWindow(const QByteArray &display, const QString &title)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return false;
-    const Window w = findWindow(x, DefaultRootWindow(x), title);
-    if (w) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(x, w, False, NoEventMask, &e);
-        XSync(x, False);
-    }
-    XCloseDisplay(x);
-    return w != 0;
-}
-
-QImage grabScreen(const QByteArray &display)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return {};
-    const Window root = DefaultRootWindow(x);
-    XWindowAttributes a;
-    XGetWindowAttributes(x, root, &a);
-    XImage *img = XGetImage(x, root, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    QImage out;
-    if (img && img->bits_per_pixel == 32)
-        out = QImage(reinterpret_cast<const uchar *>(img->data), a.width, a.height, img->bytes_per_line,
-                     QImage::Format_RGB32)
-                  .copy();
-    if (img)
-        XDestroyImage(img);
-    XCloseDisplay(x);
-    return out;
-}
-
-int colours(const QImage &img)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7)
-            seen.insert(img.pixel(x, y));
-    return int(seen.size());
-}
-
-QProcessEnvironment baseEnvironment(const QByteArray &display, const QString &runtime)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromLocal8Bit(display));
+    QProcessEnvironment env = server.environment();
     env.insert("XDG_RUNTIME_DIR", runtime);
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.remove("WINDIR");
-    env.remove("QT_QPA_PLATFORM");
     return env;
 }
 
@@ -177,14 +58,22 @@ class ShellOnX : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsSet(kInnerMode))
+        if (XSession::isInner())
             GTEST_SKIP() << "the inner run";
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(server.start()) << "Xvfb did not start";
+        if (!XSession::missing().isEmpty())
+            GTEST_SKIP() << XSession::missing().toStdString();
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
         ASSERT_TRUE(runtime.isValid());
     }
-    Xvfb server;
+    // velquor --demo on a folder of the temporary one, on this X server.
+    void startVelquor(QProcess &velquor, const QTemporaryDir &dir)
+    {
+        velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
+        velquor.setProcessChannelMode(QProcess::MergedChannels);
+        velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
+        ASSERT_TRUE(velquor.waitForStarted(10000));
+    }
+    XSession server;
     QTemporaryDir runtime;
 };
 
@@ -194,32 +83,106 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
 {
     QTemporaryDir dir;
     QProcess velquor;
-    velquor.setProcessEnvironment(baseEnvironment(server.display(), runtime.path()));
-    velquor.setProcessChannelMode(QProcess::MergedChannels);
-    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
-
+    startVelquor(velquor, dir);
     OnDisplay on(server.display());
     ASSERT_TRUE(waitFor("Velquor", true, 30000)) << velquor.readAll().toStdString();
     ASSERT_TRUE(waitFor(kCaption, true, 30000)) << "tarvin's main window; " << velquor.readAll().toStdString();
     QThread::msleep(1500); // the first paint of both
 
-    const QImage screen = grabScreen(server.display());
+    const QImage screen = xwin::grabScreen(server.display());
     ASSERT_FALSE(screen.isNull());
     QDir().remove(SCREEN_PNG);
     EXPECT_TRUE(screen.save(SCREEN_PNG));
-    EXPECT_GT(colours(screen), 50) << "two painted windows, not an empty screen";
+    EXPECT_GT(xwin::colours(screen), 50) << "two painted windows, not an empty screen";
 
     // Closing tarvin closes the host window and ends the launcher.
-    ASSERT_TRUE(closeWindow(server.display(), kCaption));
+    ASSERT_TRUE(xwin::closeWindow(server.display(), kCaption));
     ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_FALSE(ui::hostWindowExists("Velquor"));
 }
 
+namespace {
+
+const QString kForm = QStringLiteral("0971 Declaración Pago Anual Impuesto a la Renta e ITF");
+
+bool waitForShown(const QByteArray &display, const QString &title, size_t count, int ms = 15000)
+{
+    QDeadlineTimer deadline(ms);
+    while (xwin::shownWindows(display, title).size() != count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// The stored and sent declarations, row by row.
+QString stored(const QString &database)
+{
+    auto base = db::Database::open(database);
+    QString all;
+    for (const char *table : {"CAB", "DET", "ACTA", "HCAB", "HDET"}) {
+        auto rs = base->OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                all += rs->field(i).toString() + QLatin1Char('|');
+            all += QLatin1Char('\n');
+        }
+    }
+    base->Close();
+    return all;
+}
+
+} // namespace
+
+// The user closes Velquor while a declaration typed into is open in tarvin: nothing is lost.
+TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
+{
+    QTemporaryDir dir;
+    QProcess velquor;
+    startVelquor(velquor, dir);
+    const QByteArray d = server.display();
+    OnDisplay on(d);
+    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAll().toStdString();
+    QThread::msleep(1000);
+    const QString database = dir.path() + QStringLiteral("/demo/velquor.db");
+    const QString before = stored(database);
+
+    // Nueva on the toolbar, then a digit in the telephone (the declarant's list has the focus).
+    xwin::click(d, xwin::findWindow(d, kCaption), 30, 33);
+    ASSERT_TRUE(waitForShown(d, kForm, 1)) << "the declaration form opens";
+    QThread::msleep(800);
+    const unsigned long form = xwin::shownWindows(d, kForm).front();
+    xwin::key(d, form, XK_Tab);
+    xwin::key(d, form, XK_5);
+
+    // Velquor refuses to close, and says why.
+    ASSERT_TRUE(xwin::closeWindow(d, QStringLiteral("Velquor")));
+    EXPECT_TRUE(waitForShown(d, QStringLiteral("Velquor"), 2)) << "the host's message";
+    QThread::msleep(500);
+    EXPECT_TRUE(xwin::grabScreen(d).save(QFileInfo(SCREEN_PNG).dir().filePath("velquor_refusal.png")));
+    EXPECT_FALSE(velquor.waitForFinished(500)) << "Velquor still runs";
+    EXPECT_EQ(xwin::shownWindows(d, kForm).size(), 1u) << "tarvin's form is still open";
+    xwin::closeWindow(d, xwin::shownWindows(d, QStringLiteral("Velquor")).back());
+    EXPECT_TRUE(waitForShown(d, QStringLiteral("Velquor"), 1));
+
+    // tarvin's Salir: the form asks whether to save (answered No by closing the question).
+    ASSERT_TRUE(xwin::closeWindow(d, form));
+    ASSERT_TRUE(waitForShown(d, kForm, 2)) << "the question of the form that was typed into";
+    xwin::closeWindow(d, xwin::shownWindows(d, kForm).back());
+    EXPECT_TRUE(waitForShown(d, kForm, 0));
+    // The main window's Salir ends tarvin, and with it Velquor.
+    ASSERT_TRUE(xwin::closeWindow(d, kCaption));
+    ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
+    EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
+    EXPECT_EQ(stored(database), before) << "no stored row changed";
+}
+
 TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
 {
     QProcess velquor;
-    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
+    QProcessEnvironment env = baseEnvironment(server, runtime.path());
     env.remove("DISPLAY");
     velquor.setProcessEnvironment(env);
     velquor.start(VELQUOR_PATH, {"--demo", runtime.path() + "/demo"});
@@ -232,16 +195,10 @@ TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
 
 TEST_F(ShellOnX, TarvinsMainWindowOnX)
 {
-    QProcess inner;
-    QProcessEnvironment env = baseEnvironment(server.display(), runtime.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert(kInnerMode, "1");
-    inner.setProcessEnvironment(env);
-    inner.setProcessChannelMode(QProcess::MergedChannels);
-    inner.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShellOnXInner.*"});
-    ASSERT_TRUE(inner.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(inner.readAll());
-    EXPECT_EQ(inner.exitCode(), 0) << out.toStdString();
+    QProcessEnvironment extra;
+    extra.insert("XDG_RUNTIME_DIR", runtime.path());
+    QString out;
+    EXPECT_EQ(server.runInner("ShellOnXInner.*", &out, extra, 120000), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests")) << out.toStdString();
 }
 
@@ -250,7 +207,7 @@ class ShellOnXInner : public TestInstallation {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(kInnerMode))
+        if (!XSession::isInner())
             GTEST_SKIP() << "runs inside TarvinsMainWindowOnX";
         TestInstallation::SetUp();
         ui::setResponder([this](const ui::MessageRecord &m) {
@@ -261,7 +218,7 @@ protected:
     void TearDown() override
     {
         ui::setResponder({});
-        if (qEnvironmentVariableIsSet(kInnerMode))
+        if (XSession::isInner())
             TestInstallation::TearDown();
     }
     std::vector<ui::MessageRecord> messages;

@@ -1,10 +1,12 @@
 #include "platform/ui/Help.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Twips.h"
 
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -52,6 +54,37 @@ TEST(Hourglass, RestoresThePointerOnEveryWayOut)
     } catch (const std::runtime_error &) {
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A message box and a modal dialog show under the normal pointer, whatever busy pointers their
+// caller holds; those come back, in their order, when the window closes.
+TEST(Hourglass, LiftedWhileAMessageOrADialogShows)
+{
+    std::vector<bool> pointerHeld;
+    setResponder([&](const MessageRecord &) {
+        pointerHeld.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return int(vbOK);
+    });
+    setModalInterceptor([&](QDialog *) {
+        pointerHeld.push_back(QGuiApplication::overrideCursor() != nullptr);
+        MsgBox(QStringLiteral("inside the dialog"));
+        return 0;
+    });
+    {
+        Hourglass wait;
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+        MsgBox(QStringLiteral("busy"));
+        EXPECT_EQ(currentShape(), Qt::CrossCursor);
+        QDialog dialog;
+        showModal(&dialog);
+        EXPECT_EQ(currentShape(), Qt::CrossCursor);
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(currentShape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(pointerHeld, (std::vector<bool>{false, false, false}));
+    setResponder({});
+    setModalInterceptor({});
 }
 
 TEST(Twips, FifteenToAPixel)

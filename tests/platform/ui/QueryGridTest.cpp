@@ -2,6 +2,9 @@
 #include "platform/db/JetError.h"
 #include "platform/ui/QueryGrid.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,4 +99,46 @@ TEST_F(QueryGridTest, AFailingQueryLeavesTheRowsAsTheyWere)
     EXPECT_THROW(grid.setRecordSource(*database, "SELECT RUC FROM T"), db::JetError); // lacks the other columns
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.text(0), QStringLiteral("20512345671"));
+}
+
+TEST_F(QueryGridTest, AlignedUnboundAndFixedColumns)
+{
+    grid.setColumns({{"RUC", "ruc"},
+                     {"N", "N", "###,##0", false, {}, Qt::AlignRight | Qt::AlignVCenter, false, 70},
+                     {.unbound = true}});
+    grid.setRecordSource(*database, "SELECT RUC, N FROM T ORDER BY RUC");
+    // A width given stays; the others fit their content.
+    EXPECT_EQ(grid.columnWidth(1), 70);
+    EXPECT_NE(grid.columnWidth(0), 70);
+    auto *m = grid.queryModel();
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(m->data(m->index(1, 0), Qt::TextAlignmentRole).isValid());
+    // Without a data field the column shows nothing, even past the query's columns.
+    EXPECT_EQ(m->columnCount(), 3);
+    EXPECT_TRUE(m->value(1, 2).isNull());
+    EXPECT_EQ(m->text(1, 2), QString());
+}
+
+TEST_F(QueryGridTest, ColumnsFitTheGridWithoutSidewaysScrolling)
+{
+    database->Execute("UPDATE T SET FACTOR = 'WWWWWWWWWWWWWWWWWWWW' WHERE PERI = '122004'");
+    grid.resize(400, 120);
+    grid.show();
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    QHeaderView *h = grid.horizontalHeader();
+    const auto contenido = [this](int c) { return static_cast<QAbstractItemView &>(grid).sizeHintForColumn(c); };
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(grid.queryModel()->headerData(c, Qt::Horizontal).toString()))
+            << c << ": its caption shows whole";
+    // The long text's column gave the room; a short one kept its content's width.
+    EXPECT_LT(h->sectionSize(2), contenido(2));
+    EXPECT_GE(h->sectionSize(0), contenido(0));
+
+    // Wider, every column shows its content whole again, the last one taking the rest.
+    grid.resize(900, 120);
+    QApplication::processEvents();
+    for (int c = 0; c < 6; ++c)
+        EXPECT_GE(h->sectionSize(c), contenido(c)) << c;
+    EXPECT_EQ(h->length(), grid.viewport()->width());
 }

@@ -1,112 +1,40 @@
 #include "platform/ui/HostWindow.h"
+#include "tests/support/XSession.h"
 
 #include <QByteArray>
-#include <QStandardPaths>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <memory>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-extern char **environ;
-
 namespace {
 
-// An X server of our own for this executable, on a display number it picks itself.
-class XServer {
-public:
-    bool start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return false;
-        int fds[2];
-        if (pipe(fds) != 0)
-            return false;
-        const QByteArray program = xvfb.toLocal8Bit(), fd = QByteArray::number(fds[1]);
-        // -terminate: the server ends with its last client, so it never outlives this process.
-        const char *argv[] = {program.constData(), "-displayfd", fd.constData(), "-nolisten", "tcp", "-terminate",
-                              "-screen", "0", "640x480x24", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        // Not our output pipes: ctest waits for every holder of them.
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int rc = posix_spawn(&m_pid, program.constData(), &actions, nullptr, const_cast<char **>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) {
-            close(fds[0]);
-            return false;
-        }
-        // Xvfb writes its display number once it accepts connections.
-        QByteArray number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (!number.endsWith('\n') && poll(&p, 1, 20000) > 0) {
-            char c;
-            if (read(fds[0], &c, 1) != 1)
-                break;
-            number.append(c);
-        }
-        close(fds[0]);
-        m_display = ":" + number.trimmed();
-        if (!number.endsWith('\n'))
-            return false;
-        m_keeper = XOpenDisplay(m_display.constData());
-        return m_keeper != nullptr;
-    }
-    void stop()
-    {
-        if (m_keeper)
-            XCloseDisplay(m_keeper);
-        m_keeper = nullptr;
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-            m_pid = 0;
-        }
-    }
-    const QByteArray &display() const { return m_display; }
-
-private:
-    pid_t m_pid = 0;
-    QByteArray m_display;
-    Display *m_keeper = nullptr; // holds the server up between the tests' own connections
-};
-
-XServer server;
+// The windows below are override-redirect: the window manager leaves their structure as made.
+XSession server;
 bool serverUp = false;
 
 class HostWindowProbe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        if (!XSession::missing().isEmpty())
             return;
         XInitThreads(); // one test drives the server from a second thread
-        serverUp = server.start();
+        serverUp = server.start(QSize(640, 480));
     }
     static void TearDownTestSuite() { server.stop(); }
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        ASSERT_TRUE(serverUp) << "Xvfb did not start";
-        m_oldDisplay = qgetenv("DISPLAY");
-        m_hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
-        qputenv("DISPLAY", server.display());
+        if (!XSession::missing().isEmpty())
+            GTEST_SKIP() << XSession::missing().toStdString();
+        ASSERT_TRUE(serverUp) << server.error().toStdString();
+        m_on = std::make_unique<OnDisplay>(server.display());
         x = XOpenDisplay(server.display().constData());
         ASSERT_NE(x, nullptr);
     }
@@ -114,15 +42,15 @@ protected:
     {
         if (x)
             XCloseDisplay(x);
-        if (m_hadDisplay)
-            qputenv("DISPLAY", m_oldDisplay);
-        else
-            qunsetenv("DISPLAY");
+        m_on.reset();
     }
 
     Window window(Window parent, const char *wmName, const char *netWmName, bool mapped)
     {
-        const Window w = XCreateSimpleWindow(x, parent, 0, 0, 50, 50, 0, 0, 0);
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        const Window w = XCreateWindow(x, parent, 0, 0, 50, 50, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect, &a);
         if (wmName)
             XStoreName(x, w, wmName);
         if (netWmName)
@@ -137,8 +65,7 @@ protected:
     Window top(const char *title, bool mapped = true) { return window(DefaultRootWindow(x), title, nullptr, mapped); }
 
     Display *x = nullptr;
-    QByteArray m_oldDisplay;
-    bool m_hadDisplay = false;
+    std::unique_ptr<OnDisplay> m_on;
 };
 
 TEST_F(HostWindowProbe, FindsOnlyAVisibleWindowWithExactlyTheTitle)

@@ -8,70 +8,15 @@
 #include "reports/ui/frmImpxPag.h"
 #include "reports/ui/frmPreview.h"
 #include "tests/reports/ui/Impresion.h"
+#include "tests/support/XSession.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QTest>
-#include <QThread>
+#include <QTemporaryDir>
 
 namespace {
-
-const char kInterior[] = "VISOR_X11_INNER";
-
-// Xvfb on a display number of its choosing, and openbox on it; both end with the test.
-class PantallaX {
-public:
-    bool inicia()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return false;
-        m_servidor.setStandardErrorFile(QProcess::nullDevice());
-        m_servidor.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x640x24"});
-        QByteArray numero;
-        QDeadlineTimer plazo(20000);
-        while (!numero.endsWith('\n') && !plazo.hasExpired() && m_servidor.state() != QProcess::NotRunning) {
-            m_servidor.waitForReadyRead(200);
-            numero += m_servidor.readAllStandardOutput();
-        }
-        if (!numero.endsWith('\n'))
-            return false;
-        m_display = ":" + numero.trimmed();
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (!openbox.isEmpty()) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
-            m_gestor.setProcessEnvironment(env);
-            m_gestor.setStandardOutputFile(QProcess::nullDevice());
-            m_gestor.setStandardErrorFile(QProcess::nullDevice());
-            m_gestor.start(openbox, {});
-            m_gestor.waitForStarted(5000);
-            QThread::msleep(500);
-        }
-        return true;
-    }
-    ~PantallaX()
-    {
-        for (QProcess *p : {&m_gestor, &m_servidor}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-        }
-    }
-    const QByteArray &display() const { return m_display; }
-    bool conGestor() const { return m_gestor.state() == QProcess::Running; }
-
-private:
-    QProcess m_servidor;
-    QProcess m_gestor;
-    QByteArray m_display;
-};
 
 int colores(const QImage &img)
 {
@@ -86,27 +31,17 @@ int colores(const QImage &img)
 
 TEST(VisorEnX, UnaPaginaDelVisor)
 {
-    if (qEnvironmentVariableIsSet(kInterior))
+    if (XSession::isInner())
         GTEST_SKIP() << "the inner run";
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
-    PantallaX pantalla;
-    ASSERT_TRUE(pantalla.inicia()) << "Xvfb did not start";
-    EXPECT_TRUE(pantalla.conGestor()) << "openbox did not start";
+    if (!XSession::missing().isEmpty())
+        GTEST_SKIP() << XSession::missing().toStdString();
+    XSession pantalla;
+    ASSERT_TRUE(pantalla.start(QSize(1024, 640))) << pantalla.error().toStdString();
     QTemporaryDir runtime;
-    QProcess interior;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(pantalla.display()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    env.insert(QString::fromLatin1(kInterior), QStringLiteral("1"));
-    interior.setProcessEnvironment(env);
-    interior.setProcessChannelMode(QProcess::MergedChannels);
-    interior.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=VisorEnXInterior.*"});
-    ASSERT_TRUE(interior.waitForFinished(120000));
-    const QString salida = QString::fromLocal8Bit(interior.readAll());
-    EXPECT_EQ(interior.exitCode(), 0) << salida.toStdString();
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QString salida;
+    EXPECT_EQ(pantalla.runInner(QStringLiteral("VisorEnXInterior.*"), &salida, extra, 120000), 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains("[  PASSED  ] 2 tests")) << salida.toStdString();
 }
 
@@ -115,7 +50,7 @@ class VisorEnXInterior : public Impresion {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(kInterior))
+        if (!XSession::isInner())
             GTEST_SKIP() << "runs inside VisorEnX.UnaPaginaDelVisor";
         Impresion::SetUp();
     }

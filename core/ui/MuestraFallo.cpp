@@ -1,19 +1,19 @@
-#include "declaration/store/MuestraFallo.h"
+#include "core/ui/MuestraFallo.h"
 
 #include "core/data/ErrorEjecucion.h"
 #include "platform/ui/Message.h"
 
 #include <QString>
 
-namespace declaracion {
+namespace core {
 
 void MuestraFallo(const std::exception_ptr &fallo)
 {
-    core::ErrorEjecucion error;
+    ErrorEjecucion error;
     try {
         std::rethrow_exception(fallo);
     } catch (const std::exception &e) {
-        error = core::ErrorDe(e);
+        error = ErrorDe(e);
     } catch (...) {
         error.descripcion = QStringLiteral("Unknown error");
     }
@@ -21,4 +21,4 @@ void MuestraFallo(const std::exception_ptr &fallo)
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Error"));
 }
 
-} // namespace declaracion
+} // namespace core

@@ -1,0 +1,174 @@
+// The import dialog: its lists, counters and messages, and "&Salir" during a run.
+
+#include "tests/trialbalance/BalanceFixture.h"
+
+#include "core/ui/Ventanas.h"
+#include "platform/ui/FilePicker.h"
+#include "trialbalance/frmTransferencia.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kTransferidos0 = QStringLiteral("0          Registros Transferidos");
+const QString kRechazados0 = QStringLiteral("0          Registros Rechazados");
+
+class Transferencia : public BalanceFixture {
+protected:
+    void SetUp() override
+    {
+        BalanceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        core::ActualizaBarraEstado(kRuc, kRazon, core::gsPeriodo, core::gsFormulario);
+        fija("101", "summay_d", "777");
+    }
+    std::unique_ptr<balance::frmTransferencia> abreDialogo()
+    {
+        auto d = std::make_unique<balance::frmTransferencia>();
+        d->show();
+        return d;
+    }
+    std::vector<QString> textos() const
+    {
+        std::vector<QString> t;
+        for (const auto &m : mensajes)
+            t.push_back(m.text);
+        return t;
+    }
+};
+
+TEST_F(Transferencia, AlCargarLaRaizYElPatronDelDeclarante)
+{
+    escribeImportacion("101|1||||||||\r\n");
+    QFile otro(carpetaImportacion() + QStringLiteral("/otro.txt"));
+    ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+    otro.close();
+    auto d = abreDialogo();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Importar"));
+    EXPECT_EQ(d->listas->path(), QStringLiteral("/"));
+    EXPECT_EQ(d->listas->pattern(), QStringLiteral("0971") + kRuc + QStringLiteral("2004.TXT"));
+    EXPECT_FALSE(d->listas->fileList()->isEnabled());
+    EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+    EXPECT_EQ(d->lblRechazados->text(), kRechazados0);
+    ASSERT_TRUE(d->listas->setPath(carpetaImportacion()));
+    EXPECT_EQ(d->listas->fileNames(), QStringList{QStringLiteral("0971") + kRuc + QStringLiteral("2004.TXT")});
+}
+
+TEST_F(Transferencia, ContadoresYMensajesDeCadaCorrida)
+{
+    auto d = abreDialogo();
+
+    // An environment that cannot be written: "&Aceptar" does nothing.
+    escribeImportacion("101|1||||||||\r\n");
+    d->listas->setPath(carpetaImportacion());
+    QDir::setCurrent(carpetaImportacion());
+    d->cmdTransferir->click();
+    QDir::setCurrent(folder());
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+
+    // No file there: the file-not-found message; the balance as it was.
+    d->listas->setPath(folder());
+    d->cmdTransferir->click();
+    EXPECT_EQ(textos(), std::vector<QString>{
+                            QStringLiteral("En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta")});
+    EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+    EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+    EXPECT_TRUE(d->cmdTransferir->isEnabled());
+    EXPECT_FALSE(d->importado());
+
+    // Three good lines.
+    escribeImportacion("101|1||||||||\r\n102|2||||||||\r\n103|3||||||||\r\n");
+    d->listas->setPath(carpetaImportacion());
+    mensajes.clear();
+    d->cmdTransferir->click();
+    EXPECT_EQ(d->lblTransferidos->text(), QStringLiteral("3 Transferidos"));
+    EXPECT_EQ(d->lblRechazados->text(), QStringLiteral("0 Rechazados"));
+    ASSERT_EQ(textos(), std::vector<QString>{QStringLiteral("La importación fue satisfactoria.")});
+    EXPECT_EQ(mensajes[0].style, ui::vbExclamation);
+    EXPECT_EQ(mensajes[0].title, QStringLiteral("Importar"));
+    EXPECT_TRUE(d->importado());
+    EXPECT_TRUE(d->isVisible());
+
+    // An empty file: counted from 0, no message at all.
+    escribeImportacion("");
+    mensajes.clear();
+    d->cmdTransferir->click();
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+    EXPECT_EQ(conImportes(), 0);
+
+    // A bad line: the message naming both files, no success message.
+    escribeImportacion("101|1||||||||\r\nzzz|1||||||||\r\n");
+    d->cmdTransferir->click();
+    EXPECT_EQ(d->lblRechazados->text(), QStringLiteral("1 Rechazados"));
+    ASSERT_EQ(textos(), std::vector<QString>{QStringLiteral("El archivo ") + carpetaImportacion() + QStringLiteral("/0971")
+                                             + kRuc + QStringLiteral("2004.TXT tiene errores. Verifique los errores en: ")
+                                             + rutaErrores()});
+    EXPECT_EQ(d->sArcErr, rutaErrores());
+    EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+
+    // A refused file: its message, the counters back to their captions.
+    escribeImportacion("101|1|||||||\r\n");
+    mensajes.clear();
+    d->cmdTransferir->click();
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].text.startsWith(QStringLiteral("El archivo de importación no tiene el número de campos correctos\n")));
+    EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+    EXPECT_EQ(d->lblRechazados->text(), kRechazados0);
+    EXPECT_TRUE(d->cmdTransferir->isEnabled());
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("1"));
+}
+
+TEST_F(Transferencia, SalirDuranteUnaCorridaLaDetieneSinCambios)
+{
+    QByteArray muchas;
+    for (int i = 0; i < 400; ++i)
+        muchas += "101|" + QByteArray::number(i) + "||||||||\r\n";
+    escribeImportacion(muchas);
+    auto d = abreDialogo();
+    d->listas->setPath(carpetaImportacion());
+    bool deshabilitado = false;
+    QString contados;
+    // Runs among the pending events the run lets through, once it has started.
+    QTimer::singleShot(0, d.get(), [&] {
+        deshabilitado = !d->cmdTransferir->isEnabled();
+        contados = d->lblTransferidos->text();
+        d->cmCancelar->click();
+    });
+    d->cmdTransferir->click();
+    EXPECT_TRUE(deshabilitado);
+    EXPECT_TRUE(contados.endsWith(QStringLiteral(" Transferidos")));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(d->importado());
+    EXPECT_FALSE(d->corriendo());
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+    EXPECT_EQ(lee(rutaErrores()), QByteArray("<absent>"));
+}
+
+TEST_F(Transferencia, ErroresDeLaCorrida)
+{
+    escribeImportacion("101|1||||||||\r\n");
+    auto d = abreDialogo();
+    d->listas->setPath(carpetaImportacion());
+    // The chart cannot be read.
+    ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE F971BALCUEN RENAME TO CUENTAS_X", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    d->cmdTransferir->click();
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].text.startsWith(QStringLiteral("Error Tecnico: "))) << mensajes[0].text.toStdString();
+    EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+    EXPECT_TRUE(d->cmdTransferir->isEnabled());
+    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+}
+
+} // namespace
