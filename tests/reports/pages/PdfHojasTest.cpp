@@ -42,6 +42,25 @@ protected:
         HojasInstalacion::TearDown();
     }
 
+    // The declaration of the print state printed through the PDF target; its pages kept as
+    // pictures hojas/<nombre>-N.png at this resolution. The PDF's path, empty on a failure.
+    QString imprimePdf(const char *nombre, int resolucion)
+    {
+        core::gsCodReporte = QStringLiteral("RPJ014");
+        EXPECT_TRUE(reportes::ImprimeDeclaracion());
+        reportes::frmPreview visor;
+        visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+        const QString pdf = rpt(QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf"));
+        if (!QFile::exists(pdf))
+            return QString();
+        const QString carpeta = QDir::current().filePath(QStringLiteral("hojas"));
+        QDir().mkpath(carpeta);
+        corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolucion), pdf,
+                                           QDir(carpeta).filePath(QString::fromLatin1(nombre))});
+        return pdf;
+    }
+
     QStringList avisos;
 };
 
@@ -58,18 +77,8 @@ TEST_F(PdfHojas, HojasEnSuSitio)
     core::gbHistorico = true;
     core::gsCorrel = envio.correl;
     core::gsNumControl = envio.control;
-    core::gsCodReporte = QStringLiteral("RPJ014");
-    ASSERT_TRUE(reportes::ImprimeDeclaracion());
-    reportes::frmPreview visor;
-    visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
-    const QString pdf = rpt(QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString carpeta = QDir::current().filePath(QStringLiteral("hojas"));
-    QDir().mkpath(carpeta);
-    corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                                       QDir(carpeta).filePath(QStringLiteral("enviada"))});
+    const QString pdf = imprimePdf("enviada", 80);
+    ASSERT_FALSE(pdf.isEmpty());
 
     const QString info = corre(QStringLiteral("pdfinfo"), {pdf});
     // Sheets 0 to 3 and the detail sheet 4.
@@ -106,22 +115,12 @@ TEST_F(PdfHojas, ImpresionCompletaConAnexos)
         cargaFilas(QString::fromLatin1(caso));
         ASSERT_FALSE(HasFatalFailure());
     }
-    core::gsCodReporte = QStringLiteral("RPJ014");
     core::gbAnexo = true;
-    ASSERT_TRUE(reportes::ImprimeDeclaracion());
+    const QString pdf = imprimePdf("completa", 60);
     core::gbAnexo = false;
+    ASSERT_FALSE(pdf.isEmpty());
     const int paginas = 5 + 1 + 2 + 2 + 7 + 3;
     EXPECT_EQ(core::giTotPaginas, paginas);
-    reportes::frmPreview visor;
-    visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
-    const QString pdf = rpt(QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString carpeta = QDir::current().filePath(QStringLiteral("hojas"));
-    QDir().mkpath(carpeta);
-    corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                       QDir(carpeta).filePath(QStringLiteral("completa"))});
 
     // Each page's size: the vehicles' sheets 8 and 9 landscape, every other page portrait, all A4.
     const QString info = corre(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
