@@ -114,3 +114,19 @@ TEST_F(HojasDetalle, ListadoSinFilasNoCuentaHojas)
     }
     EXPECT_EQ(CuentaHojasAnexo(337), 0);
 }
+
+TEST_F(HojasDetalle, AnexosDeCasillasYListadosLeenElRucRecortado)
+{
+    graba({{QStringLiteral("530"), QStringLiteral("-1500")}});
+    fila(QStringLiteral("F971CASEF"), {{"Casilla", "301"}, {"tipo_doc", "6"}, {"nro_doc", "77"}, {"saldo", "5"}});
+    // The print state's RUC with the blanks of its 15-character column.
+    core::gsRuc = kRuc + QStringLiteral("    ");
+    EXPECT_EQ(CuentaHojasAnexo(301), 1);
+    const QStringList l = imprime([] {
+        Estado().giHojaActual = 5;
+        ReporteAnexos1();
+        ImprimeAnexoCasilla(301);
+    });
+    EXPECT_EQ(textoEn(l, 5, 9000, 7370), QStringLiteral("          -1,500"));
+    EXPECT_EQ(textoEn(l, 8, 2500, 890), QStringLiteral("77             "));
+}

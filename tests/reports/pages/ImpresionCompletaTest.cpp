@@ -345,6 +345,61 @@ TEST_F(ImpresionCompleta, MesSinFactorDejaSusCeldasEnBlancoYLoDice)
     const QStringList otra = imprimeDeclaracion();
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(textoEn(otra, hoja, 9000, 6020), QStringLiteral("              3,007"));
+    // Updated totals summing below zero: the sheet's total is 0, the month's its own.
+    ejecuta(QStringLiteral("UPDATE ACTA SET pago_r='-9000' WHERE per_pag='200401'"));
+    const QStringList negativa = imprimeDeclaracion();
+    EXPECT_EQ(textoEn(negativa, hoja, 9500, 1970), QStringLiteral("        -9,000"));
+    EXPECT_EQ(textoEn(negativa, hoja, 9000, 6020), QStringLiteral("                  0"));
+}
+
+TEST_F(ImpresionCompleta, CadaBordeDeHojaEnLaHojaQueEstima)
+{
+    graba({});
+    // Rows added up to each count, and the sheets the printout then takes: 5 fixed, 12 with
+    // the annexes, and one for each sheet the rows start.
+    struct Borde {
+        const char *tabla;
+        int filas, hojas;
+        bool anexos = false;
+    };
+    const Borde bordes[] = {
+        {"F971NODOMIC", 13, 5},      {"F971NODOMIC", 14, 6},      {"F971NODOMIC", 37, 6},
+        {"F971NODOMIC", 38, 7},      {"F971NODOMIC", 61, 7},      {"F971NODOMIC", 62, 8},
+        {"F971REDUIT", 50, 9},       {"F971REDUIT", 51, 10},      {"F971REDUIT", 100, 10},
+        {"F971REDUIT", 101, 11},     {"F971VEHIC", 23, 12},       {"F971VEHIC", 24, 13},
+        {"F971VEHIC", 46, 13},       {"F971VEHIC", 47, 14},       {"F971CASEF", 50, 22, true},
+        {"F971CASEF", 51, 23, true}, {"F971CASEF", 100, 23, true}, {"F971CASEF", 101, 24, true},
+    };
+    std::map<QString, int> hechas;
+    int vehiculos = 0;
+    for (const Borde &b : bordes) {
+        const QString tabla = QString::fromLatin1(b.tabla);
+        int &n = hechas[tabla];
+        {
+            db::Transaction t(*database());
+            for (; n < b.filas; ++n) {
+                const QString k = QString::number(n).rightJustified(4, u'0');
+                if (tabla == QLatin1String("F971NODOMIC"))
+                    fila(tabla, {{"tipo_doc", "X"}, {"nro_doc", k}, {"beneficiario", "B" + k}});
+                else if (tabla == QLatin1String("F971REDUIT"))
+                    fila(tabla, {{"tipo_doc", "6"}, {"nro_doc", k}, {"tipo_des", "2"}, {"des_razon", "R"},
+                                 {"fec_dist_div", "2004-05-01 00:00:00"}, {"fec_pago", "2004-06-01 00:00:00"}});
+                else if (tabla == QLatin1String("F971VEHIC"))
+                    fila(tabla, {{"cod_categ", "A2"}, {"des_placa", k}, {"des_marca", "M"}});
+                else
+                    fila(tabla, {{"Casilla", "335"}, {"tipo_doc", "6"}, {"nro_doc", k}, {"saldo", "1"}});
+            }
+            t.commit();
+        }
+        vehiculos = hechas[QStringLiteral("F971VEHIC")];
+        core::gbAnexo = b.anexos;
+        avisos.clear();
+        const QStringList l = imprimeDeclaracion();
+        SCOPED_TRACE(std::string(b.tabla) + " " + std::to_string(b.filas));
+        EXPECT_TRUE(fallas().isEmpty()) << fallas().join(u'\n').toStdString();
+        verificaForma(l, vehiculos, b.anexos);
+        EXPECT_EQ(l.at(l.size() - 2), QStringLiteral("<!nHojas!>%1<!/nHojas!>").arg(b.hojas));
+    }
 }
 
 TEST_F(ImpresionCompleta, MilNovecientosVehiculosEnOchentaYTresHojas)
