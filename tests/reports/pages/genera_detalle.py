@@ -863,11 +863,12 @@ def detalle_llena():
            518: "RODRIGUEZ VILLANUEVA DE LA TORRE M", 519: "ARIA JOSEFINA",
            516: "INVERSIONES ANDINAS S.A.", 514: "SMITH JOHN",
            511: "SOLO EL SEGUNDO"}
-    # Fourteen beneficiaries: the fourteenth opens sheet 5. One without a name sorts first.
-    nodomic = [{"tipo_doc": "PASAPORTE", "nro_doc": "X%07d" % k, "beneficiario": "BENEFICIARIO %02d" % k,
+    # Fourteen beneficiaries: the fourteenth opens sheet 5. One without a name sorts first. Entered
+    # and numbered against their names' order, which alone orders them.
+    nodomic = [{"tipo_doc": "PASAPORTE", "nro_doc": "X%07d" % (14 - k), "beneficiario": "BENEFICIARIO %02d" % k,
                 "cod_pais": ["9249", "9245", "9013", "0000"][k % 4], "direccion": "CALLE %d NUMERO %d" % (k, k * 7),
                 "No_retencion": ["1500", "0", None, "-250", "1234567"][k % 5], "retencion": str(k * 1000),
-                "mto_retenido": ["0", "45", "-5", "999999999999"][k % 4]} for k in range(1, 14)]
+                "mto_retenido": ["0", "45", "-5", "999999999999"][k % 4]} for k in range(13, 0, -1)]
     nodomic.append({"tipo_doc": "OTRO", "nro_doc": "SIN NOMBRE", "retencion": "10"})
     # Fifty-one distributions in the table's key order: the fifty-first opens the second sheet.
     distribucion = []
