@@ -1,5 +1,5 @@
 #pragma once
-// The benchmarks' common start: a demo installation in a temporary folder and
+// The benchmarks' and fuzz targets' common start: a demo installation in a temporary folder and
 // the run-time values tarvin sets at start-up, pointing at it.
 
 #include "core/data/Globales.h"

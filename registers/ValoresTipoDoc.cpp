@@ -44,29 +44,51 @@ private:
 
 } // namespace
 
-std::vector<ValorLista> TiposDocRetencion()
+namespace {
+
+// The types flagged for the detail lists (Funcion character 88 "1") that the statement reads,
+// in its order, each named by `largo` characters of Funcion from 32.
+std::vector<ValorLista> tiposMarcados(const QString &sql, int largo)
 {
-    core::gsSQL = QStringLiteral("SELECT argumento, funcion FROM PARAM WHERE numero='044'");
+    core::gsSQL = sql;
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     std::vector<ValorLista> tipos;
     for (; !rs->EOF_(); rs->MoveNext()) {
         const QString funcion = rs->field(QStringLiteral("funcion")).toString();
         if (vb::Mid(funcion, 88, 1) == QLatin1String("1"))
-            tipos.push_back({int(vb::Val(rs->field(QStringLiteral("argumento")).toString())), vb::Mid(funcion, 32, 12)});
+            tipos.push_back({int(vb::Val(rs->field(QStringLiteral("argumento")).toString())), vb::Mid(funcion, 32, largo)});
     }
     rs->Close();
+    return tipos;
+}
+
+} // namespace
+
+std::vector<ValorLista> TiposDocRetencion()
+{
+    auto tipos = tiposMarcados(QStringLiteral("SELECT argumento, funcion FROM PARAM WHERE numero='044'"), 12);
     std::stable_sort(tipos.begin(), tipos.end(), [](const ValorLista &a, const ValorLista &b) { return a.valor < b.valor; });
     return tipos;
 }
 
+std::vector<ValorLista> TiposDocCasilla()
+{
+    return tiposMarcados(QStringLiteral("Select funcion,argumento From param Where numero='044' Order by val(argumento)"), 10);
+}
+
 void CargaValoresTipoDoc(ui::QueryGrid &grid)
+{
+    CargaValoresTipoDoc(grid, TiposDocRetencion());
+}
+
+void CargaValoresTipoDoc(ui::QueryGrid &grid, const std::vector<ValorLista> &tipos)
 {
     auto *lista = dynamic_cast<ListaValores *>(grid.itemDelegate());
     if (!lista) {
         lista = new ListaValores(&grid);
         grid.setItemDelegate(lista);
     }
-    for (const ValorLista &v : TiposDocRetencion())
+    for (const ValorLista &v : tipos)
         lista->agrega(v);
 }
 

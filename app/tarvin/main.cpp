@@ -3,6 +3,7 @@
 #include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "registers/RegistroRegistros.h"
 #include "reports/ui/RegistroReportes.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();
     asistentes::RegistraAsistentes();
+    registros::RegistraFormulariosRegistros();
     reportes::RegistraFormulariosReportes();
     if (!core::Main())
         return 1;

@@ -151,14 +151,20 @@ QString ArmaSQLContribuyentes(const QString &)
 
 bool EjecutaSQL(const QString &sentencia)
 {
+    const QString fallo = EjecutaSQLSinMensaje(sentencia);
+    if (!fallo.isEmpty())
+        Mensaje(fallo, ui::vbCritical, kTituloErrorSQL);
+    return fallo.isEmpty();
+}
+
+QString EjecutaSQLSinMensaje(const QString &sentencia)
+{
     try {
         gdbDatos->Execute(sentencia, db::dbInconsistent);
-        return true;
+        return QString();
     } catch (const db::JetError &e) {
         const QString descripcion = e.description().isEmpty() ? db::standardText(e.number()) : e.description();
-        Mensaje(QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion,
-                ui::vbCritical, QStringLiteral("Error al Ejecutar Sentencia SQL"));
-        return false;
+        return QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion;
     }
 }
 

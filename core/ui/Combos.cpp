@@ -16,25 +16,36 @@ namespace {
 
 const int kAnchoBlanco = 75;
 
+// The statement of the document-type fillers; `condicion` narrows the rows further.
+QString sqlTiposDoc(qint16 posicionFlag, const QString &columnaNombre, const QString &condicion = QString())
+{
+    return QStringLiteral(" SELECT format(trim(Par1.Argumento),'00') as Codigo,") + columnaNombre
+           + QStringLiteral(", mid(Par1.Funcion,46,2) as LenDoc , mid(Par1.Funcion,128,1) as TipoDato,"
+                            " mid(Par1.Funcion,130,1) as TipoLongitud")
+           + QStringLiteral(" FROM Param as Par1 ")
+           + QStringLiteral(" WHERE Par1.Numero = '044' and mid(Funcion,") + QString::number(posicionFlag)
+           + QStringLiteral(",1)='1' ") + condicion + QStringLiteral(" Order By mid(Funcion,56,2)");
+}
+
+// One item of a document-type list, from the current row of that statement.
+QString itemTipoDoc(const db::Recordset &rs)
+{
+    return rs.field(QStringLiteral("Codigo")).toString() + QStringLiteral("  -  ")
+           + goUtil->RellenaTexto(rs.field(QStringLiteral("TipoDoc")).toString(), 60)
+           + Trim(rs.field(QStringLiteral("LenDoc")).toString()) + QLatin1Char(' ')
+           + Trim(rs.field(QStringLiteral("TipoDato")).toString()) + QLatin1Char(' ')
+           + Trim(rs.field(QStringLiteral("TipoLongitud")).toString());
+}
+
 void cargaTiposDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero, const QString &columnaNombre)
 {
     combo->clear();
     if (blancoPrimero)
         combo->addItem(vb::Space(kAnchoBlanco));
-    gsSQL = QStringLiteral(" SELECT format(trim(Par1.Argumento),'00') as Codigo,") + columnaNombre
-            + QStringLiteral(", mid(Par1.Funcion,46,2) as LenDoc , mid(Par1.Funcion,128,1) as TipoDato,"
-                             " mid(Par1.Funcion,130,1) as TipoLongitud")
-            + QStringLiteral(" FROM Param as Par1 ")
-            + QStringLiteral(" WHERE Par1.Numero = '044' and mid(Funcion,") + QString::number(posicionFlag)
-            + QStringLiteral(",1)='1' ") + QStringLiteral(" Order By mid(Funcion,56,2)");
+    gsSQL = sqlTiposDoc(posicionFlag, columnaNombre);
     auto rs = gdbDatos->OpenRecordset(gsSQL, db::dbOpenSnapshot);
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        combo->addItem(rs->field(QStringLiteral("Codigo")).toString() + QStringLiteral("  -  ")
-                       + goUtil->RellenaTexto(rs->field(QStringLiteral("TipoDoc")).toString(), 60)
-                       + Trim(rs->field(QStringLiteral("LenDoc")).toString()) + QLatin1Char(' ')
-                       + Trim(rs->field(QStringLiteral("TipoDato")).toString()) + QLatin1Char(' ')
-                       + Trim(rs->field(QStringLiteral("TipoLongitud")).toString()));
-    }
+    for (; !rs->EOF_(); rs->MoveNext())
+        combo->addItem(itemTipoDoc(*rs));
     rs->Close();
 }
 
@@ -48,6 +59,16 @@ void CargaComboTipoDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero
 void CargaComboTipoDocCorto(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero)
 {
     cargaTiposDoc(combo, posicionFlag, blancoPrimero, QStringLiteral("mid(Par1.Funcion,32,11) as TipoDoc"));
+}
+
+QString ItemTipoDoc(const QString &codigo, qint16 posicionFlag)
+{
+    gsSQL = sqlTiposDoc(posicionFlag, QStringLiteral("mid(Par1.Funcion,1,30) as TipoDoc"),
+                        QStringLiteral(" and Par1.Argumento='") + db::sqlEscape(Trim(codigo)) + QStringLiteral("' "));
+    auto rs = gdbDatos->OpenRecordset(gsSQL, db::dbOpenSnapshot);
+    const QString item = rs->EOF_() ? QString() : itemTipoDoc(*rs);
+    rs->Close();
+    return item;
 }
 
 void CargaComboParam(QComboBox *combo, const QString &numero, const QString &patron, qint16 longitud,

@@ -12,6 +12,9 @@ namespace core {
 // order: code (2), "  -  ", name filled to 60, length, blank, character kind,
 // blank, length kind. With blancoPrimero, a first item of 75 blanks.
 void CargaComboTipoDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero);
+// The item of one document type (its Argumento, without leading zero) as
+// CargaComboTipoDoc builds it; "" when list 044 has no such row flagged at posicionFlag.
+QString ItemTipoDoc(const QString &codigo, qint16 posicionFlag);
 // The same with the short name.
 void CargaComboTipoDocCorto(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero);
 // Rows of a parameter list whose key matches the pattern: key filled to 12,

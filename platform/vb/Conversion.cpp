@@ -3,7 +3,9 @@
 #include "platform/vb/DecimalDigits.h"
 #include "platform/vb/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vb {
 
@@ -38,6 +40,27 @@ qint32 CLng(double value)
 quint8 CByte(double value)
 {
     return quint8(roundToEven(value, 0.0, 255.0));
+}
+
+Currency CCur(double value)
+{
+    if (!std::isfinite(value))
+        throw RuntimeError(6, QStringLiteral("Overflow"));
+    // On the decimal digits: 0.00015 is 0.000149999... in binary, yet rounds to 0.0002.
+    const detail::DecimalDigits d = detail::DecimalDigits::fromDouble(value);
+    const int mas = std::max(0, int(d.digits().size()) - d.point() - 4);
+    const std::string decimales = d.fractionDigits(4 + mas);
+    const std::string entero = d.integerDigits() + decimales.substr(0, 4);
+    const std::string cola = decimales.substr(4);
+    if (entero.size() > 19)
+        throw RuntimeError(6, QStringLiteral("Overflow"));
+    quint64 n = entero.empty() ? 0 : std::stoull(entero);
+    if (!cola.empty() && (cola[0] > '5' || (cola[0] == '5' && (cola.size() > 1 || n % 2 == 1))))
+        ++n;
+    const quint64 tope = d.isNegative() ? quint64(1) << 63 : (quint64(1) << 63) - 1;
+    if (n > tope)
+        throw RuntimeError(6, QStringLiteral("Overflow"));
+    return {d.isNegative() ? qint64(0 - n) : qint64(n)};
 }
 
 double RoundHalfAway(double value, int decimals)

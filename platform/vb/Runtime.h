@@ -48,6 +48,15 @@ double CDbl(const QString &text);
 qint16 CInt(double value);
 qint32 CLng(double value);
 quint8 CByte(double value);
+// Currency: a signed 64-bit count of ten-thousandths. CCur reduces the number to 15
+// significant digits, rounds halves to even at the fourth decimal and raises
+// RuntimeError(6) outside the type's range.
+struct Currency {
+    qint64 diezmilesimos = 0;
+    double toDouble() const { return double(diezmilesimos) / 10000.0; }
+    bool operator==(const Currency &) const = default;
+};
+Currency CCur(double value);
 // Round half away from zero to n decimals, after the 15-digit reduction.
 double RoundHalfAway(double value, int decimals = 0);
 
@@ -71,6 +80,9 @@ int Asc(const QString &text);     // code of the first character (63 outside the
 QString Chr(int code);            // 0-255, else RuntimeError(5)
 QByteArray toCp1252(const QString &text);
 QString fromCp1252(const QByteArray &bytes);
+// UCase: each letter in its capital within the code page; a letter whose capital lies outside
+// it (µ, ß) stays as it is, so the text keeps its length and its codes.
+QString UCase(const QString &text);
 
 // Dates: "dd/mm/yyyy" reading (also "yyyy-mm-dd", the stored form, each with an
 // optional "hh:mm[:ss]"); IsDate as a real calendar day, years 100 to 9999.

@@ -37,6 +37,17 @@ TEST_F(Combos, DocumentTypeItemsKeepTheirPositions)
                                      + QStringLiteral("11 5 1"));
 }
 
+TEST_F(Combos, OneDocumentTypeItemAsTheListBuildsIt)
+{
+    core::CargaComboTipoDoc(&combo, 88, false);
+    ASSERT_GE(combo.count(), 1);
+    EXPECT_EQ(core::ItemTipoDoc(QStringLiteral("99"), 88), combo.itemText(combo.count() - 1));
+    EXPECT_EQ(core::ItemTipoDoc(QStringLiteral(" 6 "), 88), combo.itemText(0));
+    EXPECT_EQ(core::ItemTipoDoc(QStringLiteral("06"), 88), QString()); // keys have no leading zero
+    EXPECT_EQ(core::ItemTipoDoc(QStringLiteral("5"), 88), QString());  // not offered there
+    EXPECT_EQ(core::ItemTipoDoc(QStringLiteral("6' OR '1'='1"), 88), QString());
+}
+
 TEST_F(Combos, ParameterItemsAndABlankDescription)
 {
     database()->Execute(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_param) "

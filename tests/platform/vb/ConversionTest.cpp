@@ -116,6 +116,22 @@ TEST(WholeNumbers, HalvesToEvenAndOverflow)
         EXPECT_EQ(errorOf([v] { CByte(v); }), 6) << v;
 }
 
+TEST(Currency, FourDecimalsHalvesToEven)
+{
+    const struct {
+        double value;
+        qint64 expected;
+    } cases[] = {
+        {0.041, 410}, {vb::Val("00.041"), 410}, {0.00005, 0}, {0.00015, 2}, {-0.00015, -2},
+        {1.23456789, 12346}, {0.1 + 0.2, 3000}, {100000000000.0, 1000000000000000},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CCur(c.value).diezmilesimos, c.expected) << c.value;
+    EXPECT_DOUBLE_EQ(CCur(0.041).toDouble() * 1234, 50.594);
+    for (double v : {1e15, -1e15, double(NAN), double(INFINITY)})
+        EXPECT_EQ(errorOf([v] { CCur(v); }), 6) << v;
+}
+
 TEST(WholeNumbers, RoundHalfAwayAfterTheReduction)
 {
     const struct {
@@ -196,6 +212,19 @@ TEST(CodePage, Windows1252BothWays)
     EXPECT_EQ(toCp1252(QStringLiteral("año 😀 Ω")), QByteArray("a\xf1o ? ?"));
     EXPECT_EQ(errorOf([] { Asc(""); }), 5);
     EXPECT_EQ(errorOf([] { Chr(256); }), 5);
+}
+
+TEST(CodePage, UCaseKeepsToThePage)
+{
+    EXPECT_EQ(UCase(QStringLiteral("año ÿ š œ é | 20x")), QStringLiteral("AÑO Ÿ Š Œ É | 20X"));
+    // Capitals outside the page: the letter stays, and so does the length.
+    EXPECT_EQ(UCase(QStringLiteral("µß")), QStringLiteral("µß"));
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString capitals = UCase(fromCp1252(all));
+    EXPECT_EQ(capitals.size(), 256);
+    EXPECT_EQ(toCp1252(capitals).count('?'), 1); // the page's own "?" only
 }
 
 TEST(Dates, RealCalendarDays)
