@@ -80,6 +80,14 @@ void celdaSocio(HojaDeclaracion &h, int casilla, int xCasilla, int x1, int xText
     h.Cuadro(x1 + 400, x2);
 }
 
+// A partner row's start, alike in both tables: its type box and the name.
+void socio(HojaDeclaracion &h, int r, const QString &nombre)
+{
+    celdaSocio(h, 240 + r, 200, 150, 600, 1350, util().AlineaNumero(Estado().gaValCasilla[240 + r], 3));
+    h.Texto(1400, vb::Left(nombre, 34));
+    h.Cuadro(1350, 5100);
+}
+
 void socios(HojaDeclaracion &h)
 {
     const auto &v = Estado().gaValCasilla;
@@ -105,9 +113,7 @@ void socios(HojaDeclaracion &h)
 
     h = HojaDeclaracion(h.hoja(), 1430, 1380);
     for (int r = 0; r < 5; ++r) {
-        celdaSocio(h, 240 + r, 200, 150, 600, 1350, util().AlineaNumero(v[240 + r], 3));
-        h.Texto(1400, vb::Left(nombres[r], 34));
-        h.Cuadro(1350, 5100);
+        socio(h, r, nombres[r]);
         celdaSocio(h, 245 + r, 5150, 5100, 5550, 7400,
                    core::DescParam(QStringLiteral("044"), numeroPlano(v[245 + r]), 12, 32));
         celdaSocio(h, 250 + r, 7450, 7400, 7900, 9350, util().AlineaNumero(v[250 + r], 12));
@@ -134,9 +140,7 @@ void socios(HojaDeclaracion &h)
 
     h = HojaDeclaracion(h.hoja(), 3590, 3540);
     for (int r = 0; r < 5; ++r) {
-        celdaSocio(h, 240 + r, 200, 150, 600, 1350, util().AlineaNumero(v[240 + r], 3));
-        h.Texto(1400, vb::Left(nombres[r], 34));
-        h.Cuadro(1350, 5100);
+        socio(h, r, nombres[r]);
         celdaSocio(h, 260 + r, 5150, 5100, 5550, 8150,
                    util().RellenaTexto(core::DescParam(QStringLiteral("976"), v[260 + r], 20, 1), 20));
         celdaSocio(h, 265 + r, 8200, 8150, 8600, 9350, util().AlineaNumero(v[265 + r], 3));
