@@ -3,13 +3,13 @@
 // declarations of the same size in the tables. Median of 21 after one warm-up;
 // budget 50 ms, a quarter of the whole printout's 200 ms.
 
+#include "bench/DeclaracionBench.h"
 #include "bench/InstalacionBench.h"
 #include "core/data/Globales.h"
 #include "platform/db/Database.h"
 #include "reports/files/Reporte.h"
 #include "reports/files/ValoresCasilla.h"
 #include "reports/pages/HojasDeclaracion.h"
-#include "tests/declaration/FilasDeclaracion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,29 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-void declaracionLlena(db::Database &base, const QString &ruc)
-{
-    db::Transaction t(base);
-    filas::Cabecera(base, ruc);
-    // Every box a sheet can print, amounts of every width, answers and codes where the sheets read them.
-    for (int n = 1; n <= 899; ++n) {
-        const QString casilla = QString::number(n).rightJustified(3, u'0');
-        QString valor = QString::number((n % 2 ? -1 : 1) * (qint64(n) * 1234567891LL % 999999999999LL));
-        if (n >= 800 || n == 5)
-            valor = QString::number(n % 2);
-        if (n == 812)
-            valor = QStringLiteral("160101");
-        if (n == 200)
-            valor = QStringLiteral("20040315");
-        filas::Casilla(base, ruc, casilla, valor);
-    }
-    t.commit();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -49,7 +26,7 @@ int main(int argc, char **argv)
     core::gsRutaRpt = inst.folder + QStringLiteral("RPT");
     db::Database &base = *core::gdbDatos;
     for (const char *ruc : {"20600987659", "20451877233", "20512345671"})
-        declaracionLlena(base, QString::fromLatin1(ruc));
+        declaracionLlenaBench(base, QString::fromLatin1(ruc));
     base.Execute(QStringLiteral("UPDATE CAB SET BCOLIBRAD='02', NROCHEQUE='0001234'"), db::dbFailOnError);
     core::gsRuc = QStringLiteral("20512345671");
     core::gsRazonSocial = QStringLiteral("COMERCIAL LOS ANDES S.A.C.");

@@ -5,6 +5,7 @@
 // vb::RuntimeError 6.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace reportes {
@@ -42,6 +43,11 @@ struct EstadoReporte {
     QString gsNroOrden;  // NORDEN of a sent declaration
     QString gsCodBanco;  // the header's bank code of a cheque payment (fCargaPago)
     QString gsNroCheque; // and its cheque number
+
+    // The box-128 annex: each month's factor in ten-thousandths (slots 1 to 15), and the months
+    // whose row has no factor, said once the report is written.
+    std::array<qint64, 16> gaFactorPago{};
+    QStringList gsMesesSinFactor;
 
     // The report being written; null between reports.
     Reporte *archivo = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/vb/Runtime.h"
+#include "reports/files/ConsultaDeclaracion.h"
 #include "reports/files/EstadoReporte.h"
 
 namespace reportes {
@@ -92,13 +93,8 @@ void pConsulta()
         rs->Close();
     }
 
-    core::gsSQL = (enviada ? QStringLiteral("SELECT * FROM HDET") : QStringLiteral("SELECT * FROM DET"))
-                  + QStringLiteral(" WHERE DOC_ID_D='") + ruc + QStringLiteral("'") + QStringLiteral(" AND TIP_DOC_D=6")
-                  + QStringLiteral(" AND PERIODO='") + periodo + QStringLiteral("'")
-                  + QStringLiteral(" AND FORMULARIO='") + formulario + QStringLiteral("'");
-    if (enviada)
-        core::gsSQL += QStringLiteral(" AND CORREL='") + correl + QStringLiteral("'");
-    core::gsSQL += QStringLiteral(" ORDER BY Casilla");
+    core::gsSQL = QStringLiteral("SELECT * FROM ") + TablaDeclaracion(QStringLiteral("DET")) + FiltroDeclaracion()
+                  + QStringLiteral(" ORDER BY Casilla");
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     for (; !rs->EOF_(); rs->MoveNext()) {
         const int n = numeroCasilla(rs->field(QStringLiteral("Casilla")).toString());

@@ -1,4 +1,5 @@
 // Sheet 0: title block and balance sheet.
+#include "core/data/ConceptosCasilla.h"
 #include "core/data/Globales.h"
 #include "reports/files/EstadoReporte.h"
 #include "reports/pages/HojaDeclaracion.h"
@@ -10,42 +11,14 @@ namespace {
 
 // In the form's order, not the boxes': 304 before 303, 328 after 317.
 const Renglon kActivo[] = {
-    {"Caja y Bancos", 300, 400},
-    {"Clientes", 301, 401},
-    {"Cuentas por cobrar accionistas y personal", 302, 402},
-    {"Cuentas por cobrar diversas", 304, 404},
-    {"Provision de Cuentas por Cobranza Dudosa", 303, 403},
-    {"Mercaderías", 305, 405},
-    {"Productos terminados", 306, 406},
-    {"Subproductos, desechos y desperdicios", 307, 407},
-    {"Productos en proceso", 308, 408},
-    {"Materia prima y Auxiliares", 310, 410},
-    {"Envases y embalajes", 311, 411},
-    {"Suministros diversos", 313, 413},
-    {"Existencias por recibir", 314, 414},
-    {"Otras cuentas del activo corriente", 315, 415},
-    {"Valores", 316, 416},
-    {"Inmuebles, Maquinarias y Equipos", 317, 417},
-    {"Depreciación de Inmueble Maquinaria y Equipo", 328, 428},
-    {"Intangibles", 325, 425},
-    {"Amortización de Intangibles", 326, 426},
-    {"Cargas Diferidas", 327, 427},
-    {"Otras cuentas del activo no corriente", 329, 429},
-    {"TOTAL ACTIVO NETO", 330, 430},
+    {300, 400}, {301, 401}, {302, 402}, {304, 404}, {303, 403}, {305, 405}, {306, 406}, {307, 407},
+    {308, 408}, {310, 410}, {311, 411}, {313, 413}, {314, 414}, {315, 415}, {316, 416}, {317, 417},
+    {328, 428}, {325, 425}, {326, 426}, {327, 427}, {329, 429}, {330, 430},
 };
 
 const Renglon kPasivo[] = {
-    {"Sobregiros bancarios", 331, 431},
-    {"Tributos por pagar", 332, 432},
-    {"Remuneraciones y participaciones por pagar", 333, 433},
-    {"Proveedores", 335, 435},
-    {"Dividendos por pagar", 336, 436},
-    {"Cuentas por pagar diversas", 337, 437},
-    {"Beneficios sociales de los trabajadores", 338, 438},
-    {"Provisiones diversas", 339, 439},
-    {"Ganancias diferidas", 340, 440},
-    {"Otras cuentas del pasivo", 341, 441},
-    {"TOTAL PASIVO", 342, 442},
+    {331, 431}, {332, 432}, {333, 433}, {335, 435}, {336, 436}, {337, 437}, {338, 438}, {339, 439},
+    {340, 440}, {341, 441}, {342, 442},
 };
 
 void titulo(HojaDeclaracion &h)
@@ -97,7 +70,7 @@ void pHoja1()
     h.Subtitulo(QStringLiteral("I.-Balance General Ajustado "));
     h.CabeceraDoble(QStringLiteral("ACTIVO"));
     for (const Renglon &f : kActivo)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
+        h.FilaDoble(core::EtiquetaCasilla(f.casilla), f.casilla, f.segunda);
     h.avanza(270);
     pHoja1_1(h.xLinea(), h.xCuadro());
 }
@@ -107,7 +80,7 @@ void pHoja1_1(int xLinea, int xCuadro)
     HojaDeclaracion h(0, xLinea, xCuadro);
     h.CabeceraDoble(QStringLiteral("PASIVO"));
     for (const Renglon &f : kPasivo)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
+        h.FilaDoble(core::EtiquetaCasilla(f.casilla), f.casilla, f.segunda);
 }
 
 } // namespace reportes

@@ -27,12 +27,13 @@ QString CeldaTexto(const QString &texto, int ancho = 16);
 // "300", "028".
 QString NumeroCasilla(int casilla);
 
-// One row of a sheet's table: its label (UTF-8), its box and, on two-column
-// rows, the second box.
+// One row of a sheet's table: its box and, on two-column rows, the second box.
+// Its label is the box's concept (core::EtiquetaCasilla), so that paper and
+// form name it alike; a row without a box is a line of text (UTF-8).
 struct Renglon {
-    const char *etiqueta;
     int casilla;
     int segunda = 0;
+    const char *texto = nullptr;
 };
 
 class HojaDeclaracion {

@@ -1,4 +1,5 @@
 // Sheet 2: tax, credits, debt, payment form and ITF; the payment form's lookups.
+#include "core/data/ConceptosCasilla.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "platform/db/Database.h"
@@ -14,55 +15,35 @@ namespace reportes {
 namespace {
 
 const Renglon kImpuesto[] = {
-    {"Utilidad antes del impuesto", 100},
-    {"Pérdida del ejercicio", 101},
-    {"(+) Adiciones para determinar la renta imponible", 103},
-    {"(-) Deducciones para determinar la renta imponible", 105},
-    {"Renta neta del ejercicio", 106},
-    {"Pérdida del ejercicio", 107},
-    {"(-) Pérdida tributaria compensable de ejercicios anteriores", 108},
-    {"Inversión en la Amazonía", 150},
-    {"Renta Neta Imponible", 110},
-    {"Saldo de pérdidas no compensadas", 111},
-    {"Impuesto a la Renta", 113},
+    {100}, {101}, {103}, {105}, {106}, {107}, {108}, {150}, {110}, {111}, {113},
 };
 
 const Renglon kCreditos[] = {
-    {"Créditos sin devolución", 0},
-    {"(-) Crédito por impuesto a la Renta de fuente extranjera", 123},
-    {"(-) Crédito por reinversiones", 136},
-    {"(-) Inversión, Reinversión - Ley del Libro", 134},
-    {"(-) Otros créditos sin derecho a devolución", 125},
-    {"SUBTOTAL (Cas. 113 - (123+136+134+125))", 504},
-    {"Créditos con devolución", 0},
-    {"(-) Saldo a favor del ejercicio anterior", 127},
-    {"(-) Pagos a cuenta mensuales del ejercicio", 128},
-    {"(-) Otros créditos con derecho a devolución", 129},
+    {0, 0, "Créditos sin devolución"},
+    {123},
+    {136},
+    {134},
+    {125},
+    {504},
+    {0, 0, "Créditos con devolución"},
+    {127},
+    {128},
+    {129},
 };
 
+// Labelled by the income-tax box's concept.
 struct FilaDeuda {
-    const char *etiqueta;
     int renta;
     int itf;                // 0: none
     bool destacada = false; // the amount to pay: its label centred and bold
 };
 
 const FilaDeuda kDeuda[] = {
-    {"Total Deuda Tributaria", 505, 565},
-    {"(-) Saldo a favor del exportador", 141, 0},
-    {"(-) Pagos realizados antes de presentar este form.", 144, 163},
-    {"(+) Interés moratorio", 145, 164},
-    {"SALDO DE LA DEUDA TRIBUTARIA", 146, 165},
-    {"IMPORTE A PAGAR", 180, 181, true},
+    {505, 565}, {141, 0}, {144, 163}, {145, 164}, {146, 165}, {180, 181, true},
 };
 
 const Renglon kItf[] = {
-    {"Monto total de pagos realizados en el ejercicio gravable", 155},
-    {"Monto de pagos realiz. en el ejerc. gravable - utiliz. efect. o Medios de Pago", 156},
-    {"Pago efectuados con otros medios de pago", 157},
-    {"15% sobre el total de pagos realizados en el ejercicio gravable", 158},
-    {"Base Imponible - Alícuota del Ejercicio - Exceso del 15% Total de Pagos", 159},
-    {"ITF - Impuesto a Pagar - Base Imponible x  0.10 % x 2", 160},
+    {155}, {156}, {157}, {158}, {159}, {160},
 };
 
 template <size_t N>
@@ -71,9 +52,9 @@ void filasAnchas(HojaDeclaracion &h, const Renglon (&filas)[N])
     // A row without a box is a line of text.
     for (const Renglon &f : filas) {
         if (f.casilla)
-            h.FilaAncha(QString::fromUtf8(f.etiqueta), f.casilla);
+            h.FilaAncha(core::EtiquetaCasilla(f.casilla), f.casilla);
         else
-            h.FilaAncha(QString::fromUtf8(f.etiqueta));
+            h.FilaAncha(QString::fromUtf8(f.texto));
     }
 }
 
@@ -122,7 +103,7 @@ void bloqueSaldo(HojaDeclaracion &h)
 // frames, then the ITF box and value without frames of their own.
 void filaDeuda(HojaDeclaracion &h, const FilaDeuda &f)
 {
-    h.Texto(f.destacada ? 3300 : 300, QString::fromUtf8(f.etiqueta), f.destacada);
+    h.Texto(f.destacada ? 3300 : 300, core::EtiquetaCasilla(f.renta), f.destacada);
     h.Cuadro(150, 11000);
     h.Texto(6050, NumeroCasilla(f.renta));
     h.Cuadro(8500, 8900);

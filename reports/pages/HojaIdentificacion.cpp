@@ -1,5 +1,6 @@
 // Sheet 3: identification and complementary information, one line after the
 // other without an empty row.
+#include "core/data/ConceptosCasilla.h"
 #include "core/data/DatosCompartidos.h"
 #include "platform/vb/Runtime.h"
 #include "reports/files/EstadoReporte.h"
@@ -86,11 +87,12 @@ public:
         h.avanza(270);
     }
     void nombre(const char *etiqueta, const QString &texto) { respuesta(etiqueta, texto, 8950); }
-    void texto(const char *etiqueta, int casilla, const QString &valor)
+    // A box labelled by its concept, with this text or its stored one.
+    void texto(int casilla, const QString &valor)
     {
-        h.FilaAncha(QString::fromUtf8(etiqueta), casilla, CeldaTexto(valor));
+        h.FilaAncha(core::EtiquetaCasilla(casilla), casilla, CeldaTexto(valor));
     }
-    void casilla(const char *etiqueta, int n) { texto(etiqueta, n, Estado().gaValCasilla[n]); }
+    void casilla(int n) { texto(n, Estado().gaValCasilla[n]); }
 
     HojaDeclaracion &h;
 };
@@ -107,16 +109,15 @@ void inversionAmazonia(HojaDeclaracion &h)
     h.Cuadro(8500, 11000);
     h.avanza(270);
     // The RUC column of the two lines below stays open on this one.
-    h.Texto(300, QStringLiteral("TOTAL INVERSION"));
+    h.Texto(300, core::EtiquetaCasilla(230));
     h.Cuadro(150, 6000);
     h.Texto(8550, NumeroCasilla(230));
     h.Cuadro(8500, 8900);
     h.Texto(9000, CeldaMonto(230));
     h.Cuadro(8900, 11000);
     h.avanza(270);
-    const QString beneficiarios = QStringLiteral("RUC principales beneficiarios y Monto invertido");
-    h.FilaDoble(beneficiarios, 231, CeldaTexto(e.gaValCasilla[231]), 234, CeldaMonto(234));
-    h.FilaDoble(beneficiarios, 232, CeldaTexto(e.gaValCasilla[232]), 235, CeldaMonto(235));
+    h.FilaDoble(core::EtiquetaCasilla(231), 231, CeldaTexto(e.gaValCasilla[231]), 234, CeldaMonto(234));
+    h.FilaDoble(core::EtiquetaCasilla(232), 232, CeldaTexto(e.gaValCasilla[232]), 235, CeldaMonto(235));
 }
 
 } // namespace
@@ -131,12 +132,12 @@ void pHoja4()
     l.titulo("6.-  IDENTIFICACION");
     l.subtitulo("DATOS GENERALES");
     l.respuesta("Está acogido a la Ley promoción del sector agrario 27360", siNo(e.gsCasilla802));
-    l.texto("Fecha de Presentación del formulario de acogimiento", 200, fecha(v[200]));
+    l.texto(200, fecha(v[200]));
     l.respuesta("Está exonerado totalmente del Impuesto a la Renta por alguna norma legal", siNo(e.gsCasilla803));
-    l.casilla("Base Legal de la Exoneración", 210);
-    l.casilla("Número de Orden del Formulario", 220);
+    l.casilla(210);
+    l.casilla(220);
     l.respuesta("Convenio de Estabilidad", siNo(e.gsCasilla804));
-    l.casilla("Número de Orden del Formulario con el que comunica el convenio", 224);
+    l.casilla(224);
     l.respuesta("Condición de domicilio", domicilio(e.gsCasilla807));
     l.respuesta("La presente declaración rectifica o sustituye a otra", siNo(e.gsNOrdenR));
     l.respuesta("ITF por regularizar", siNo(e.gsCasilla878));
@@ -150,35 +151,35 @@ void pHoja4()
     l.respuesta("Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad",
                 siNoOBlanco(e.gsCasilla860));
     l.respuesta("Zona a la que corresponde la ubicación de su domicilio", zona(e.gsCasilla811));
-    l.casilla("Ubicación Geográfica de su Domicilio Fiscal", 812);
+    l.casilla(812);
     h.Texto(300, QStringLiteral("Descripción de Ubicación Geográfica de su Domicilio Fiscal"));
     h.Cuadro(150, 11000);
     h.Texto(6700, CeldaTexto(vb::Left(descripcionGeografica(v[812]), 40), 40));
     h.avanza(270);
     l.subtitulo("Registros Públicos");
-    l.casilla("Oficina Registral", 280);
-    l.casilla("Tomo o Ficha", 281);
-    l.casilla("Folio", 282);
-    l.casilla("Asiento", 283);
+    l.casilla(280);
+    l.casilla(281);
+    l.casilla(282);
+    l.casilla(283);
     l.subtitulo("Activos Fijos");
-    l.casilla("Monto de Activos Fijos al 31/12/2004 ubicados en la Amazonía", 223);
+    l.casilla(223);
     l.titulo("7.-  INFORMACION COMPLEMENTARIA");
     l.subtitulo("INFORMACION GENERAL");
     l.subtitulo("Datos del Contador", false);
     l.nombre("Apellidos", e.gsCasilla815);
     l.nombre("Nombres", e.gsCasilla814);
-    l.texto("Código de zona de la colegiatura o registro", 209, vb::Format(v[209], QStringLiteral("0#")));
-    l.casilla("RUC", 208);
-    l.casilla("C. P. C.  Nro.", 211);
-    l.casilla("C. M. A.  Nro.", 212);
+    l.texto(209, vb::Format(v[209], QStringLiteral("0#")));
+    l.casilla(208);
+    l.casilla(211);
+    l.casilla(212);
     l.subtitulo("Datos del Representante Legal");
-    l.casilla("Tipo de Documento", 225);
-    l.casilla("Número de Documento", 226);
+    l.casilla(225);
+    l.casilla(226);
     l.nombre("Apellidos", v[817]);
     l.nombre("Nombres", v[818]);
     inversionAmazonia(h);
     l.subtitulo("Ingresos Anuales Atribuidos");
-    l.casilla("Total de ingresos anuales", 215);
+    l.casilla(215);
 }
 
 } // namespace reportes

@@ -1,4 +1,5 @@
 // Sheet 1: equity and profit and loss.
+#include "core/data/ConceptosCasilla.h"
 #include "reports/pages/HojaDeclaracion.h"
 #include "reports/pages/HojasDeclaracion.h"
 
@@ -7,51 +8,15 @@ namespace reportes {
 namespace {
 
 const Renglon kPatrimonio[] = {
-    {"Capital", 344, 444},
-    {"Accionariado laboral", 345, 445},
-    {"Capital adicional", 346, 446},
-    {"Excedente de revaluación", 347, 447},
-    {"Utilidades Reinvertidas - Ley 27394", 348, 448},
-    {"Reservas", 349, 449},
-    {"Otras cuentas del patrimonio neto", 350, 450},
-    {"Resultados acumulados positivo", 352, 452},
-    {"Resultados acumulados negativo", 353, 453},
-    {"Utilidad de ejercicio", 354, 454},
-    {"Pérdida del ejercicio", 355, 455},
-    {"TOTAL PATRIMONIO", 356, 456},
-    {"TOTAL PASIVO Y PATRIMONIO", 358, 458},
+    {344, 444}, {345, 445}, {346, 446}, {347, 447}, {348, 448}, {349, 449}, {350, 450}, {352, 452},
+    {353, 453}, {354, 454}, {355, 455}, {356, 456}, {358, 458},
 };
 
-// A pair's caption is padded to 37 characters so that its two words stand one
-// under the other in the fixed-pitch font.
+// A pair's caption is padded to 37 characters (in the table of concepts) so
+// that its two words stand one under the other in the fixed-pitch font.
 const Renglon kResultados[] = {
-    {"Ventas Netas o ingresos por servicios", 461},
-    {"(-) Descuentos, rebajas y bonificaciones concedidas", 462},
-    {"Ventas Netas", 463},
-    {"(-) Costo de Ventas", 464},
-    {"Resultado Bruto                      Utilidad", 466},
-    {"                                     Pérdida", 467},
-    {"(-) Gastos de venta", 468},
-    {"(-) Gastos de administración", 469},
-    {"Resultado de operación               Utilidad", 470},
-    {"                                     Pérdida", 471},
-    {"(-) Gastos financieros", 472},
-    {"(+) Ingresos financieros gravados", 473},
-    {"(+) Otros ingresos gravados", 475},
-    {"(+) Otros ingresos no gravados", 476},
-    {"(+) Enajenación de valores y bienes del activo fijo", 477},
-    {"(-) Costo enajenación de valores y bienes activo fijo", 478},
-    {"(-) Gastos diversos", 480},
-    {"REI del ejercicio                    Positivo", 481},
-    {"                                     Negativo", 483},
-    {"Resultado antes de participaciones   Utilidad", 484},
-    {"                                     Pérdida", 485},
-    {"(-) Distribución legal de la renta", 486},
-    {"Resultado antes del impuesto         Utilidad", 487},
-    {"                                     Pérdida", 489},
-    {"(-) Impuesto a la Renta", 490},
-    {"Resultado del ejercicio              Utilidad", 492},
-    {"                                     Pérdida", 493},
+    {461}, {462}, {463}, {464}, {466}, {467}, {468}, {469}, {470}, {471}, {472}, {473}, {475}, {476}, {477},
+    {478}, {480}, {481}, {483}, {484}, {485}, {486}, {487}, {489}, {490}, {492}, {493},
 };
 
 } // namespace
@@ -62,7 +27,7 @@ void pHoja2()
     h.NuevaHoja();
     h.CabeceraDoble(QStringLiteral("PATRIMONIO"));
     for (const Renglon &f : kPatrimonio)
-        h.FilaDoble(QString::fromUtf8(f.etiqueta), f.casilla, f.segunda);
+        h.FilaDoble(core::EtiquetaCasilla(f.casilla), f.casilla, f.segunda);
     h.avanza(270);
     // The profit and loss table ends at 8500: its frames stop there.
     h.Subtitulo(QStringLiteral("II.-Estado de Pérdidas y Ganancias-Valores Históricos"), false, 8, 8500);
@@ -73,7 +38,7 @@ void pHoja2()
     h.Texto(6250, QStringLiteral("Al 31 Dic. de 2004"));
     h.avanza(270);
     for (const Renglon &f : kResultados)
-        h.FilaSimple(QString::fromUtf8(f.etiqueta), f.casilla);
+        h.FilaSimple(core::EtiquetaCasilla(f.casilla), f.casilla);
 }
 
 } // namespace reportes

@@ -1,7 +1,8 @@
 #pragma once
-// The first four sheets of the printed declaration, on the fixed sheets 0 to 3,
-// from the box values that pConsulta loaded (reports/files/ValoresCasilla.h)
-// and the print state (core::gsRuc, gsRazonSocial, gsNumControl, gbHistorico).
+// The sheets of the printed declaration, the first four on the fixed sheets 0
+// to 3, from the box values that pConsulta loaded (reports/files/ValoresCasilla.h),
+// the detail tables and the print state (core::gsRuc, gsRazonSocial,
+// gsNumControl, gbHistorico).
 // None handles an error: a failing write or query ends the sheet and reaches
 // the driver.
 
@@ -20,6 +21,12 @@ void pHoja2();
 void pHoja3();
 // Sheet 3: identification and complementary information.
 void pHoja4();
+// Sheets 4 on: the partners, the partner types, the non-domiciled beneficiaries
+// with their totals (13 rows on sheet 4, 24 on each further sheet), with
+// Estado().gbHayDistUtil the profit distribution (50 rows a sheet) and with
+// gbHayVehiculos the vehicles' landscape sheets. Estado().giHojaActual ends on
+// the last sheet written.
+void pHoja5();
 
 // The declaration's header: a bank code other than Null or one blank sets
 // Estado().gsCodBanco and gsNroCheque. True when paid by cheque, that is when

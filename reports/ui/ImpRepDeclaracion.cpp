@@ -4,12 +4,17 @@
 #include "core/data/ErrorEjecucion.h"
 #include "core/data/Globales.h"
 #include "core/ui/ErrorImpresion.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Message.h"
+#include "platform/vb/Runtime.h"
+#include "reports/files/ConsultaDeclaracion.h"
 #include "reports/files/Escritores.h"
 #include "reports/files/EstadoReporte.h"
 #include "reports/files/Reporte.h"
 #include "reports/files/ValoresCasilla.h"
+#include "reports/pages/Anexos.h"
 #include "reports/pages/HojasDeclaracion.h"
 
 #include <QCoreApplication>
@@ -18,6 +23,20 @@
 namespace reportes {
 
 namespace {
+
+// The boxes whose counterparts are listed, in the listings' order.
+const int kCasillasListado[] = {301, 304, 303, 335, 337};
+
+// The rows of a detail register of the printed declaration.
+int cuenta(const QString &columna, const QString &tabla)
+{
+    core::gsSQL = QStringLiteral("SELECT count(*) as ") + columna + QStringLiteral(" FROM ") + TablaDeclaracion(tabla)
+                  + FiltroDeclaracion(false, QStringLiteral("Correl"));
+    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+    const int n = rs->EOF_() ? 0 : int(rs->field(columna).toLongLong());
+    rs->Close();
+    return n;
+}
 
 std::function<void()> &hojasDePrueba()
 {
@@ -47,9 +66,17 @@ bool ImprimeDeclaracion()
         }
     }
     // The report was abandoned on the way out: no file, no row; the pointer is an arrow again.
-    if (fallo)
+    if (fallo) {
         core::MuestraErrorImpresion(fallo->numero, fallo->descripcion, true);
-    return !fallo;
+        return false;
+    }
+    const QStringList &meses = Estado().gsMesesSinFactor;
+    if (!meses.isEmpty())
+        ui::MsgBox(QStringLiteral("Pagos a cuenta sin factor de actualización: ") + meses.join(QStringLiteral(", "))
+                       + QStringLiteral(". Su importe actualizado y el total del anexo de la casilla 128 quedan en "
+                                        "blanco."),
+                   ui::vbExclamation, core::kTituloAplicacion);
+    return true;
 }
 
 void GeneraReporteDecl()
@@ -57,6 +84,7 @@ void GeneraReporteDecl()
     EstadoReporte &e = Estado();
     e.giHojaActual = 0;
     e.gsLineaRep.clear();
+    e.gsMesesSinFactor.clear();
     Reporte reporte(core::gsCodReporte, 6, core::Trim(core::gsRuc));
     e.giPaginaRep = 0;
     e.giLineasHoja = 0;
@@ -82,16 +110,28 @@ void GeneraReporteDecl()
 void CuentaHojasDecl()
 {
     EstadoReporte &e = Estado();
-    // The counts of the detail registers and of the annex listings join here.
-    e.gbHayDistUtil = false;
-    e.gbHayVehiculos = false;
-    // Sheets 0 to 3 for now: the detail sheets and the annexes add theirs as they come.
-    e.giHojasDecl = 4;
+    const int n = cuenta(QStringLiteral("NoDomic"), QStringLiteral("F971NODOMIC"));
+    const int r = cuenta(QStringLiteral("NumReg"), QStringLiteral("F971REDUIT"));
+    const int v = cuenta(QStringLiteral("NumReg"), QStringLiteral("F971VEHIC"));
+    // 13 non-domiciled rows on sheet 4 and 24 on each further one, 50
+    // distribution rows and 23 vehicles a sheet, as the sheets break them.
+    const int N = n <= 13 ? 0 : (n - 14) / 24 + 1;
+    const int R = r / 50 + (r % 50 ? 1 : 0);
+    const int V = v / 23 + (v % 23 ? 1 : 0);
+    e.gbHayDistUtil = r > 0;
+    e.gbHayVehiculos = v > 0;
+    double hojas = N + R + V + (core::gbAnexo ? 12 : 5);
+    if (core::gbAnexo) {
+        for (int casilla : kCasillasListado)
+            hojas += CuentaHojasAnexo(casilla);
+    }
+    e.giHojasDecl = vb::CInt(hojas);
     pCargar();
 }
 
 void pCargar()
 {
+    EstadoReporte &e = Estado();
     try {
         if (hojasDePrueba()) {
             hojasDePrueba()();
@@ -101,14 +141,26 @@ void pCargar()
             pHoja2();
             pHoja3();
             pHoja4();
+            pHoja5();
+            if (core::gbAnexo) {
+                e.giHojaActual = vb::CInt(double(e.giHojaActual) + 1);
+                ImprimePos(0, 0, QStringLiteral("pNuevaHoja"), false, 8, e.giHojaActual);
+                // The vehicles may have left the printer in landscape.
+                ImprimeLinea(QStringLiteral("<!Orientacion!>V<!/Orientacion!>"));
+                ReporteAnexos1();
+                for (const char *anexo : {"317", "328", "417", "128"})
+                    ReporteAnexos(QString::fromLatin1(anexo));
+                for (int casilla : kCasillasListado) {
+                    if (CuentaHojasAnexo(casilla) > 0)
+                        ImprimeAnexoCasilla(casilla);
+                }
+            }
         }
-        // Then the detail sheets from sheet 4, and with annexes a new sheet in
-        // portrait followed by the annexes of boxes 103, 105 and 108, 317, 328,
-        // 417 and 128, and the per-box listings of 301, 304, 303, 335 and 337.
     } catch (const std::exception &ex) {
         const core::ErrorEjecucion error = core::ErrorDe(ex);
         const bool impresora = error.numero == 482 || error.numero == 484;
-        ui::MsgBox((impresora ? QStringLiteral("Error - ") : QString()) + error.descripcion, ui::vbCritical);
+        ui::MsgBox((impresora ? QStringLiteral("Error - ") : QString()) + error.descripcion, ui::vbCritical,
+                   core::kTituloAplicacion);
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -5,35 +5,6 @@
 #include "reports/ui/ImpRepDeclaracion.h"
 #include "tests/reports/pages/HojasInstalacion.h"
 
-#include <QFile>
-
-namespace {
-
-QByteArray esperado(const char *nombre)
-{
-    QFile f(QStringLiteral(PAGINAS_DATOS "/") + QLatin1String(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing expected file>");
-}
-
-// Byte for byte; on a difference, the first line that differs.
-void comparaConEsperado(const QByteArray &escrito, const char *nombre)
-{
-    const QByteArray e = esperado(nombre);
-    if (escrito == e)
-        return;
-    const QList<QByteArray> a = escrito.split('\n'), b = e.split('\n');
-    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
-        if (a.value(i) != b.value(i)) {
-            ADD_FAILURE() << nombre << " differs at line " << i + 1 << ":\n  written:  " << a.value(i).toStdString()
-                          << "\n  expected: " << b.value(i).toStdString();
-            return;
-        }
-    }
-    ADD_FAILURE() << nombre << " differs";
-}
-
-} // namespace
-
 class HojasDeclaracion : public HojasInstalacion {
 protected:
     void SetUp() override
@@ -93,14 +64,17 @@ TEST_F(HojasDeclaracion, ElInformeDeLaDeclaracionLasLleva)
         return int(ui::vbOK);
     });
     EXPECT_TRUE(reportes::ImprimeDeclaracion());
-    EXPECT_EQ(core::giTotPaginas, 4);
+    EXPECT_EQ(core::giTotPaginas, 5);
     QFile f(rpt(core::gsArchivoRep));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray hojas = f.readAll();
     const QByteArray inicio("<!font!>Courier New<!/font!>\r\n");
-    const QByteArray fin("<!nHojas!>4<!/nHojas!>\r\n<!Color!>&H00FFFFC0&<!/Color!>\r\n");
+    const QByteArray fin("<!nHojas!>5<!/nHojas!>\r\n<!Color!>&H00FFFFC0&<!/Color!>\r\n");
     ASSERT_TRUE(hojas.startsWith(inicio) && hojas.endsWith(fin));
-    comparaConEsperado(hojas.mid(inicio.size(), hojas.size() - inicio.size() - fin.size()), "hojas_guardada.txt");
+    // Sheets 0 to 3, then sheet 4 of the detail sheets.
+    const QByteArray cuatro = esperado(QStringLiteral("hojas_guardada.txt"));
+    comparaConEsperado(hojas.mid(inicio.size(), cuatro.size()), "hojas_guardada.txt");
+    EXPECT_TRUE(hojas.mid(inicio.size() + cuatro.size()).startsWith("pNuevaHoja\r\npPos|300|350|INFORMACION"));
 
     // The box values cannot be read: said under the program's title, and the
     // report holds no sheet but its tags.
@@ -110,5 +84,5 @@ TEST_F(HojasDeclaracion, ElInformeDeLaDeclaracionLasLleva)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].contains(QStringLiteral("DET"))) << avisos[0].toStdString();
     EXPECT_EQ(lineas(core::gsArchivoRep),
-              (QStringList{"<!font!>Courier New<!/font!>", "<!nHojas!>4<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
+              (QStringList{"<!font!>Courier New<!/font!>", "<!nHojas!>5<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
 }

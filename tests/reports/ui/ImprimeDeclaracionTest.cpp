@@ -20,19 +20,19 @@ protected:
 
 TEST_F(Declaracion, ReporteEnteroYRegistrado)
 {
-    // Without a stored declaration: sheets 0 to 3 with blank cells.
+    // Without a stored declaration: sheets 0 to 4 with blank cells.
     EXPECT_TRUE(ImprimeDeclaracion());
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(core::gsArchivoRep, QStringLiteral("00000001.PRN"));
-    EXPECT_EQ(core::giTotPaginas, 4);
+    EXPECT_EQ(core::giTotPaginas, 5);
     EXPECT_EQ(Estado().giAnchoRep, 104);
     EXPECT_EQ(Estado().gsMargenRep, QStringLiteral("  "));
-    EXPECT_EQ(Estado().gsTotalHojas, QStringLiteral("4"));
+    EXPECT_EQ(Estado().gsTotalHojas, QStringLiteral("5"));
     const QStringList l = lineas(core::gsArchivoRep);
     ASSERT_GT(l.size(), 1000);
     EXPECT_EQ(l.first(), QStringLiteral("<!font!>Courier New<!/font!>"));
-    EXPECT_EQ(l.count(QStringLiteral("pNuevaHoja")), 3);
-    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"<!nHojas!>4<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
+    EXPECT_EQ(l.count(QStringLiteral("pNuevaHoja")), 4);
+    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"<!nHojas!>5<!/nHojas!>", "<!Color!>&H00FFFFC0&<!/Color!>"}));
     // Registered under the code with the RUC trimmed.
     EXPECT_EQ(spool(), QStringList{"RPJ014|000001|00000001.PRN|20512345671"});
 
@@ -103,9 +103,9 @@ TEST_F(Declaracion, FallaDeLasHojasDejaElArchivoConSusEtiquetas)
         ASSERT_EQ(avisos.size(), 1u);
         EXPECT_EQ(avisos[0].text, c.mensaje);
         EXPECT_EQ(avisos[0].style, ui::vbCritical);
-        EXPECT_TRUE(avisos[0].title.isEmpty()); // the program's title
+        EXPECT_EQ(avisos[0].title, core::kTituloAplicacion);
         EXPECT_EQ(lineas(core::gsArchivoRep),
-                  (QStringList{"<!font!>Courier New<!/font!>", "pPos|300|350|antes|False|8|0|", "<!nHojas!>4<!/nHojas!>",
+                  (QStringList{"<!font!>Courier New<!/font!>", "pPos|300|350|antes|False|8|0|", "<!nHojas!>5<!/nHojas!>",
                                "<!Color!>&H00FFFFC0&<!/Color!>"})); // the estimate made before the sheets
     }
     EXPECT_EQ(spool().size(), 2);
