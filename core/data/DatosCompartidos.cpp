@@ -155,11 +155,16 @@ bool EjecutaSQL(const QString &sentencia)
         gdbDatos->Execute(sentencia, db::dbInconsistent);
         return true;
     } catch (const db::JetError &e) {
-        const QString descripcion = e.description().isEmpty() ? db::standardText(e.number()) : e.description();
-        Mensaje(QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion,
-                ui::vbCritical, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+        MuestraErrorSQL(e);
         return false;
     }
+}
+
+void MuestraErrorSQL(const db::JetError &e)
+{
+    const QString descripcion = e.description().isEmpty() ? db::standardText(e.number()) : e.description();
+    Mensaje(QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion, ui::vbCritical,
+            QStringLiteral("Error al Ejecutar Sentencia SQL"));
 }
 
 QString MensajeError(qint16 codigo)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace db { class JetError; }
+
 namespace core {
 
 QString NombreDepartamento(const QString &codigo);
@@ -27,6 +29,8 @@ QString ArmaSQLContribuyentes(const QString &formulario);
 // silently. A statement that cannot run is shown under "Error al Ejecutar
 // Sentencia SQL"; the answer says whether it ran.
 bool EjecutaSQL(const QString &sentencia);
+// EjecutaSQL's message for a statement that could not run.
+void MuestraErrorSQL(const db::JetError &e);
 // DescError of the code written with four digits; "" when there is no row.
 QString MensajeError(qint16 codigo);
 

@@ -21,7 +21,12 @@ QueryGrid::QueryGrid(QWidget *parent) : QTableView(parent), m_model(new QueryGri
     // The last column takes the room the others leave (fitColumns).
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit rowColChange(); });
+    // The original's RowColChange: a move to another row or to another column.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                if (now.row() != before.row() || now.column() != before.column())
+                    emit rowColChange();
+            });
     // A vertical scroll bar coming or going changes the width the columns share.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitColumns(); });
 }
