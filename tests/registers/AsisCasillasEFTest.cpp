@@ -27,25 +27,15 @@ protected:
         EXPECT_TRUE(visto);
         return r;
     }
-    void fila(const QString &casilla, int tipo, const QString &numero, const QString &nombre, const QString &saldo)
-    {
-        database()->Execute(QStringLiteral("INSERT INTO TMPF971CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, "
-                                           "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, "
-                                           "cnumero) VALUES (6, '%1', '2004', '0971', 0, '%2', %3, '%4', '0', '%5', "
-                                           "'%5', '%6', '000000')")
-                                .arg(ruc, casilla)
-                                .arg(tipo)
-                                .arg(numero, nombre, saldo));
-    }
     static QString total(const A &a) { return a.TxtTotalImp->text(); }
 };
 
 TEST_F(AsisCasillasEF, TotalYResultado)
 {
-    fila("301", 1, "11111111", "UNO", "12000");
-    fila("301", 1, "22222222", "DOS", "2500");
-    fila("301", 1, "33333333", "TRES", "abc");    // not a number: counts 0
-    fila("303", 1, "44444444", "OTRA CASILLA", "99999");
+    contraparte("301", 1, "11111111", "UNO", "12000");
+    contraparte("301", 1, "22222222", "DOS", "2500");
+    contraparte("301", 1, "33333333", "TRES", "abc");    // not a number: counts 0
+    contraparte("303", 1, "44444444", "OTRA CASILLA", "99999");
     const QVariant r = abreAsis("301", [&](A &a) {
         EXPECT_EQ(a.windowTitle(), QStringLiteral("Asistente de la Casilla 301"));
         EXPECT_EQ(a.lblTitulo->text(), QStringLiteral("Ingrese el Detalle de Clientes : "));
@@ -88,9 +78,9 @@ TEST_F(AsisCasillasEF, ListaDeTiposPorNombreCorto)
 
 TEST_F(AsisCasillasEF, NuevoModificarYSusPosiciones)
 {
-    fila("304", 1, "11111111", "UNO", "12000");
-    fila("304", 1, "22222222", "DOS", "20000");
-    fila("304", 1, "33333333", "TRES", "30000");
+    contraparte("304", 1, "11111111", "UNO", "12000");
+    contraparte("304", 1, "22222222", "DOS", "20000");
+    contraparte("304", 1, "33333333", "TRES", "30000");
     QStringList claves;
     guiones[QStringLiteral("frmAsisCasillasEFIng")] = [&](QDialog *d) {
         auto &f = *static_cast<registros::frmAsisCasillasEFIng *>(d);
@@ -130,9 +120,9 @@ TEST_F(AsisCasillasEF, NuevoModificarYSusPosiciones)
 
 TEST_F(AsisCasillasEF, EliminarSoloLaFilaDeEstaCasilla)
 {
-    fila("335", 6, "20100066603", "ACME", "40000");
-    fila("335", 1, "11111111", "UNO", "12000");
-    fila("337", 6, "20100066603", "ACME", "50000");
+    contraparte("335", 6, "20100066603", "ACME", "40000");
+    contraparte("335", 1, "11111111", "UNO", "12000");
+    contraparte("337", 6, "20100066603", "ACME", "50000");
     abreAsis("335", [&](A &a) {
         respuestas = {ui::vbNo};
         a.grdDetalleCasilla->setCurrentRow(1);
@@ -164,7 +154,7 @@ TEST_F(AsisCasillasEF, SinDatosOSinFilaActual)
     abreAsis("303", [&](A &a) {
         a.cmdAccion[1]->click();
         // These go on to the total: a row written meanwhile counts.
-        fila("303", 1, "11111111", "UNO", "12000");
+        contraparte("303", 1, "11111111", "UNO", "12000");
         a.cmdAccion[2]->click();
         EXPECT_EQ(total(a), QStringLiteral("12,000"));
         a.cmdAccion[3]->click();
@@ -179,7 +169,7 @@ TEST_F(AsisCasillasEF, SinDatosOSinFilaActual)
     avisos.clear();
     abreAsis("303", [&](A &a) {
         EXPECT_EQ(total(a), QStringLiteral("12,000"));
-        fila("303", 1, "22222222", "DOS", "1000");
+        contraparte("303", 1, "22222222", "DOS", "1000");
         a.grdDetalleCasilla->setCurrentIndex(QModelIndex());
         a.cmdAccion[1]->click();
         a.cmdAccion[2]->click();
@@ -193,7 +183,7 @@ TEST_F(AsisCasillasEF, SinDatosOSinFilaActual)
 
 TEST_F(AsisCasillasEF, DeclaracionEnviadaSoloSeMuestra)
 {
-    fila("301", 1, "11111111", "UNO", "12000");
+    contraparte("301", 1, "11111111", "UNO", "12000");
     bool abierto = false;
     guiones[QStringLiteral("frmAsisCasillasEFIng")] = [&](QDialog *) { abierto = true; };
     const QVariant r = abreAsis(
@@ -219,7 +209,7 @@ TEST_F(AsisCasillasEF, ImportarAbreLaImportacionDeLaCasilla)
         rucImportacion = imp.sRuc;
         EXPECT_EQ(imp.windowTitle(), QStringLiteral("Importar Detalle de Casilla 304"));
         EXPECT_EQ(imp.HelpContextID(), 1057);
-        fila("304", 1, "11111111", "IMPORTADA", "12000");
+        contraparte("304", 1, "11111111", "IMPORTADA", "12000");
         imp.cmCancelar->click();
     };
     abreAsis("304", [&](A &a) {

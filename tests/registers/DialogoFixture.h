@@ -87,5 +87,18 @@ protected:
         }
     }
 
+    // A counterpart row of the box in the working copy.
+    void contraparte(const QString &casilla, int tipo, const QString &numero, const QString &nombre,
+                     const QString &saldo)
+    {
+        database()->Execute(QStringLiteral("INSERT INTO TMPF971CASEF (tip_doc_d, doc_id_d, periodo, formulario, semana, "
+                                           "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, "
+                                           "cnumero) VALUES (6, '%1', '2004', '0971', 0, '%2', %3, '%4', '0', '%5', "
+                                           "'%5', '%6', '000000')")
+                                .arg(ruc, casilla)
+                                .arg(tipo)
+                                .arg(numero, nombre, saldo));
+    }
+
     static QString rucValido(const QString &diez) { return Utilitarios().AgregaDigitoControl(diez); }
 };

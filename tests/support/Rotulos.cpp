@@ -147,6 +147,19 @@ QStringList rotulosCortados(const QWidget *ventana, const QStringList &recortesA
                 if (h->isSectionHidden(s))
                     continue;
                 const QString titulo = v->model()->headerData(s, Qt::Horizontal).toString();
+                if (h->defaultAlignment() & Qt::TextWordWrap) {
+                    // A title that wraps has to fit the section in both directions.
+                    const QRect dentro(0, 0, h->sectionSize(s) - margen, h->height());
+                    const QRect texto = h->fontMetrics().boundingRect(dentro, Qt::AlignCenter | Qt::TextWordWrap, titulo);
+                    if (texto.width() > dentro.width() || texto.height() > dentro.height())
+                        cortados << QStringLiteral("%1 \"%2\": %3x%4 needed, %5x%6 given")
+                                        .arg(nombre(w), titulo)
+                                        .arg(texto.width() + margen)
+                                        .arg(texto.height())
+                                        .arg(h->sectionSize(s))
+                                        .arg(h->height());
+                    continue;
+                }
                 const int ancho = h->fontMetrics().horizontalAdvance(titulo) + margen;
                 if (ancho > h->sectionSize(s))
                     cortados << falta(w, titulo, ancho, h->sectionSize(s));

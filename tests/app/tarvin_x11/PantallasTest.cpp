@@ -20,6 +20,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Twips.h"
 #include "tests/declaration/MarcosEstados.h"
+#include "tests/support/AlMostrarse.h"
 #include "tests/support/Rotulos.h"
 #include "tests/support/TestInstallation.h"
 #include "tests/support/XSession.h"
@@ -46,22 +47,6 @@ struct Botones {
 };
 constexpr Botones kNinguno{false, false, false};
 constexpr Botones kSoloCerrar{true, false, false};
-
-// Runs its action once, in the event loop, after the first showing of the watched window.
-class AlMostrarse : public QObject {
-public:
-    explicit AlMostrarse(std::function<void()> accion) : m_accion(std::move(accion)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && m_accion) {
-            QTimer::singleShot(0, watched, std::exchange(m_accion, {}));
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
 
 } // namespace
 

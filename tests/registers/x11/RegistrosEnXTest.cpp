@@ -1,0 +1,165 @@
+// The detail registers' windows as a user meets them, on a real X server with a window manager,
+// each in its real modal loop: the retention dialog filled in, the box assistant with its rows
+// and the counterpart dialog over it on the consolidated type, and both import dialogs on a
+// folder holding their file. A picture of each is kept in this build folder (pantallas/);
+// checked here what a picture cannot be trusted for: the captions that do not show whole.
+
+#include "platform/ui/FilePicker.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "registers/ImportadorTexto.h"
+#include "registers/frmAsisCasillasEF.h"
+#include "registers/frmAsisCasillasEFIng.h"
+#include "registers/frmRetDistribucionUtil.h"
+#include "tests/registers/DialogoFixture.h"
+#include "tests/support/AlMostrarse.h"
+#include "tests/support/Rotulos.h"
+#include "tests/support/XSession.h"
+#include "tests/support/XWindows.h"
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+TEST(RegistrosEnX, CadaVentanaComoLaVeElUsuario)
+{
+    if (XSession::isInner())
+        GTEST_SKIP() << "the inner run";
+    if (!XSession::missing().isEmpty())
+        GTEST_SKIP() << XSession::missing().toStdString();
+    XSession x;
+    ASSERT_TRUE(x.start(QSize(1024, 768))) << x.error().toStdString();
+    QTemporaryDir runtime;
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QString salida;
+    EXPECT_EQ(x.runInner(QStringLiteral("RegistrosEnXInterior.*"), &salida, extra), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+}
+
+// Runs inside the test above, on its display.
+class RegistrosEnXInterior : public Dialogos {
+protected:
+    void SetUp() override
+    {
+        if (!XSession::isInner())
+            GTEST_SKIP() << "runs inside RegistrosEnX.CadaVentanaComoLaVeElUsuario";
+        Dialogos::SetUp();
+        if (HasFatalFailure())
+            return;
+        QDir(PANTALLAS_DIR).removeRecursively();
+        QDir().mkpath(PANTALLAS_DIR);
+        // Every dialog in its real modal loop, its script run once it shows.
+        ui::setModalInterceptor([this](QDialog *d) {
+            const QString clase = QString::fromLatin1(d->metaObject()->className()).section(u':', -1);
+            AlMostrarse alMostrarse([this, d, clase] {
+                const auto guion = guiones.value(d->objectName(), guiones.value(clase));
+                if (guion)
+                    guion(d);
+                else
+                    ADD_FAILURE() << "no script for " << qPrintable(clase);
+                d->done(0);
+            });
+            d->installEventFilter(&alMostrarse);
+            return d->exec();
+        });
+    }
+    void TearDown() override
+    {
+        if (XSession::isInner())
+            Dialogos::TearDown();
+    }
+
+    // Waits until the window shows inside the window manager's frame, photographs the screen and
+    // checks its captions.
+    void foto(QWidget *ventana, const QString &nombre)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << nombre.toStdString();
+        QRect antes;
+        for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
+            QTest::qWait(100);
+            const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
+            if (ahora.size() != ventana->size() && ahora == antes)
+                break;
+            antes = ahora;
+        }
+        QTest::qWait(150); // the last paint
+        const QImage pantalla = xwin::grabScreen(qgetenv("DISPLAY"));
+        ASSERT_FALSE(pantalla.isNull());
+        EXPECT_TRUE(pantalla.save(QDir(PANTALLAS_DIR).filePath(nombre + QStringLiteral(".png"))));
+        EXPECT_GT(xwin::colours(pantalla), 10) << nombre.toStdString() << ": a painted window";
+        // A fixed dialog: its own buttons close it, the window manager offers none.
+        const xwin::MotifHints h = xwin::motifHints(qgetenv("DISPLAY"), ventana->winId());
+        EXPECT_FALSE(h.close() || h.minimize() || h.maximize())
+            << nombre.toStdString() << ": " << h.present << " " << h.flags << " " << h.functions << " " << h.decorations;
+        for (const QString &c : rotulosCortados(ventana))
+            ADD_FAILURE() << nombre.toStdString() << ": " << c.toStdString();
+        ++fotos;
+    }
+
+    int fotos = 0;
+};
+
+TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
+{
+    guiones[QStringLiteral("frmRetDistribucionUtil")] = [&](QDialog *d) {
+        auto &f = *static_cast<registros::frmRetDistribucionUtil *>(d);
+        foto(&f, QStringLiteral("retencion_nueva"));
+        eligeTipo(f.documento, QStringLiteral("01"));
+        f.documento->TxtNumDoc->setText(QStringLiteral("12345678"));
+        nombra(f.documento, QStringLiteral("QUISPE"), QStringLiteral("ROJAS"), QStringLiteral("ANA MARIA"));
+        f.mkeFecDistrib->setText(QStringLiteral("15/06/2004"));
+        f.txtBaseImponible->setText(QStringLiteral("1,000,000"));
+        f.mkeFecPago->setText(QStringLiteral("07/04/2005"));
+        EXPECT_EQ(f.mkeRetencion->text(), QStringLiteral("41,000.00"));
+        foto(&f, QStringLiteral("retencion_persona"));
+        eligeTipo(f.documento, QStringLiteral("06"));
+        foto(&f, QStringLiteral("retencion_empresa"));
+    };
+    abre(QStringLiteral("frmRetDistribucionUtil"), 1, {QString(), QString(), QString(), QString()});
+
+    contraparte(QStringLiteral("301"), 1, QStringLiteral("11111111"), QStringLiteral("QUISPE ROJAS, ANA MARIA"),
+                QStringLiteral("12000"));
+    contraparte(QStringLiteral("301"), 6, rucValido(QStringLiteral("2050001111")),
+                QStringLiteral("DISTRIBUIDORA DEL NORTE S.A.C."), QStringLiteral("1250000"));
+    contraparte(QStringLiteral("301"), 99, QStringLiteral("000000000000"),
+                QStringLiteral("CONSOLIDADO SALDOS MENORES A 3 UIT"), QStringLiteral("2500"));
+    guiones[QStringLiteral("frmAsisCasillasEF")] = [&](QDialog *d) {
+        auto &a = *static_cast<registros::frmAsisCasillasEF *>(d);
+        EXPECT_EQ(a.TxtTotalImp->text(), QStringLiteral("1,264,500"));
+        foto(&a, QStringLiteral("asistente_casilla_301"));
+        a.cmdAccion[0]->click(); // Nuevo: the counterpart dialog over it
+    };
+    guiones[QStringLiteral("frmAsisCasillasEFIng")] = [&](QDialog *d) {
+        auto &f = *static_cast<registros::frmAsisCasillasEFIng *>(d);
+        eligeTipo(f.documento, QStringLiteral("06"));
+        f.documento->TxtNumDoc->setText(rucValido(QStringLiteral("2050002222")));
+        f.documento->TxtRazon->setText(QStringLiteral("IMPORTACIONES DEL SUR S.A."));
+        f.txtSaldo->setText(QStringLiteral("48000"));
+        foto(&f, QStringLiteral("contraparte_empresa"));
+        eligeTipo(f.documento, QStringLiteral("99"));
+        foto(&f, QStringLiteral("contraparte_consolidado"));
+    };
+    abre(QStringLiteral("frasiscasillasef"), 1, {QStringLiteral("301"), QStringLiteral("Ingrese el Detalle de Clientes : ")});
+
+    const QString carpeta = folder() + QStringLiteral("IMPORTAR");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (const QString &nombre : {QStringLiteral("RETENC41.TXT"), QStringLiteral("301.TXT")}) {
+        QFile f(carpeta + QStringLiteral("/0971") + ruc + nombre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    guiones[QStringLiteral("frmImportarU41")] = [&](QDialog *d) {
+        auto &i = *static_cast<registros::ImportadorTexto *>(d);
+        i.listas->setPath(carpeta);
+        foto(&i, QStringLiteral("importar_retenciones"));
+    };
+    abre(QStringLiteral("frmImportarU41"), 0, {});
+    guiones[QStringLiteral("frmImportarCasEF")] = [&](QDialog *d) {
+        auto &i = *static_cast<registros::ImportadorTexto *>(d);
+        i.listas->setPath(carpeta);
+        foto(&i, QStringLiteral("importar_casilla_301"));
+    };
+    abre(QStringLiteral("frasiscasillasefimp"), 0, {QStringLiteral("301")});
+
+    EXPECT_EQ(fotos, 8);
+}
