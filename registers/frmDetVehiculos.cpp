@@ -54,11 +54,11 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
 {
     setObjectName(QStringLiteral("frmDetVehiculos"));
     setWindowTitle(QStringLiteral("Detalle de Vehículos"));
-    setFixedSize(ui::twipsToPixels(6600), ui::twipsToPixels(4380));
+    setFixedSize(ui::twipsToPixels(7500), ui::twipsToPixels(4380));
 
     fraCategoria = new QGroupBox(QStringLiteral("Categoría"), this);
     fraCategoria->setObjectName(QStringLiteral("fraCategoria"));
-    ui::placeTwips(fraCategoria, 180, 120, 6240, 1335);
+    ui::placeTwips(fraCategoria, 180, 120, 7140, 1335);
     optCategVeh = new OpcionPar(fraCategoria, {QStringLiteral("A2 : de 1,051 a 1,500 cc."),
                                                QStringLiteral("A3 : de 1,501 a 2,000 cc."),
                                                QStringLiteral("A4 : más de 2,000 cc.")});
@@ -71,30 +71,30 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
     txtPlaca = new CajaTexto(this);
     txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
     txtPlaca->setLimite(20);
-    ui::placeTwips(txtPlaca, 3000, 1650, 1800, 315);
+    ui::placeTwips(txtPlaca, 3960, 1650, 1800, 315);
 
     etiqueta(QStringLiteral("Marca :"), this, 180, 2085, 2400);
     txtMarca = new CajaTexto(this);
     txtMarca->setObjectName(QStringLiteral("txtMarca"));
     txtMarca->setLimite(40);
-    ui::placeTwips(txtMarca, 3000, 2055, 3420, 315);
+    ui::placeTwips(txtMarca, 3960, 2055, 3360, 315);
 
     etiqueta(QStringLiteral("Año de Adquisición :"), this, 180, 2490, 2700);
     MkeAnho = new QLineEdit(this);
     MkeAnho->setObjectName(QStringLiteral("MkeAnho"));
     MkeAnho->setInputMask(QStringLiteral("0000;_"));
-    ui::placeTwips(MkeAnho, 3000, 2460, 700, 315);
+    ui::placeTwips(MkeAnho, 3960, 2460, 700, 315);
 
-    etiqueta(QStringLiteral("Porcentaje de Depreciación Acumulado :"), this, 180, 2895, 2800);
+    etiqueta(QStringLiteral("Porcentaje de Depreciación Acumulado :"), this, 180, 2895, 3720);
     txtSaldo = new CajaTexto(this);
     txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
     txtSaldo->setLimite(6);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtSaldo, 3000, 2865, 900, 315);
-    etiqueta(QStringLiteral("%"), this, 3960, 2895, 300);
+    ui::placeTwips(txtSaldo, 3960, 2865, 900, 315);
+    etiqueta(QStringLiteral("%"), this, 4920, 2895, 300);
 
-    ui::placeTwips(cmdAccion[0], 3720, 3600, 1215, 375);
-    ui::placeTwips(cmdAccion[1], 5160, 3600, 1215, 375);
+    ui::placeTwips(cmdAccion[0], 4620, 3600, 1215, 375);
+    ui::placeTwips(cmdAccion[1], 6060, 3600, 1215, 375);
 
     // The plate: upper case, "-" always, other keys by the document filter.
     ui::KeyFilter::install(txtPlaca, [](int tecla) {
