@@ -49,9 +49,8 @@ ListaNoDomiciliados::ListaNoDomiciliados(FormularioListas &form) : m_form(form)
     c.grdGastos->setColumns(columnas());
     QHeaderView *cabecera = c.grdGastos->horizontalHeader();
     cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    cabecera->setFixedHeight(c.grdGastos->fontMetrics().lineSpacing() * 3 + 8);
-    c.grdGastos->verticalHeader()->setVisible(true);
-    c.grdGastos->verticalHeader()->setFixedWidth(c.grdGastos->fontMetrics().height());
+    // The two long captions of the amounts need five lines at the width the grid leaves them.
+    cabecera->setFixedHeight(c.grdGastos->fontMetrics().lineSpacing() * 5 + 8);
     for (const auto &[i, b] : c.cmdNoDomic)
         connect(b, &QPushButton::clicked, this, [this, i = i] { cmdNoDomic_Click(i); });
     connect(c.grdGastos, &QAbstractItemView::doubleClicked, this, &ListaNoDomiciliados::grdGastos_DblClick);
@@ -168,7 +167,8 @@ void ListaNoDomiciliados::CalculaTotales()
 {
     const auto c = m_form.controlesListas();
     const bool historico = m_form.historicoListas();
-    core::gsSQL = QStringLiteral("SELECT sum(val(No_retencion) * 1) as NoRetencion, sum(val(Retencion) * 1) as "
+    // Its own text: gsSQL keeps the list's query.
+    const QString sql = QStringLiteral("SELECT sum(val(No_retencion) * 1) as NoRetencion, sum(val(Retencion) * 1) as "
                                  "SiRetencion FROM ")
                   + (historico ? QStringLiteral("HF971NODOMIC") : QStringLiteral("F971NODOMIC"))
                   + QStringLiteral(" WHERE TIP_DOC_D=6 AND DOC_ID_D='") + db::sqlEscape(m_form.rucMostradoListas())
@@ -177,7 +177,7 @@ void ListaNoDomiciliados::CalculaTotales()
                   + QStringLiteral("'") + QStringLiteral(" AND SEMANA=0")
                   + (historico ? QStringLiteral(" AND CORREL='") + db::sqlEscape(m_form.correlListas()) + QStringLiteral("'")
                                : QString());
-    auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+    auto rs = core::gdbDatos->OpenRecordset(sql, db::dbOpenSnapshot);
     const auto total = [&](const char *campo) {
         if (rs->EOF_())
             return QString();

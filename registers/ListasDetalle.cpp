@@ -52,14 +52,12 @@ QList<ui::QueryColumn> columnasVehiculos()
     };
 }
 
-// Three header lines, a record selector.
+// Three header lines; the current row shows by its highlight.
 void presenta(ui::QueryGrid *grilla)
 {
     QHeaderView *cabecera = grilla->horizontalHeader();
     cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     cabecera->setFixedHeight(grilla->fontMetrics().lineSpacing() * 3 + 8);
-    grilla->verticalHeader()->setVisible(true);
-    grilla->verticalHeader()->setFixedWidth(grilla->fontMetrics().height());
 }
 
 // A stored date as the dialogs and the delete statement compare it.

@@ -61,8 +61,16 @@ void QueryGrid::fitColumns()
     // The widest columns are cut to one width L, the largest that lets all fit; none goes below
     // its caption's width.
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    // A header that wraps its captions needs only their longest word on a line.
+    const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
     const auto caption = [&](int c) {
-        return header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + margin;
+        const QString text = m_model->headerData(c, Qt::Horizontal).toString();
+        if (!wraps)
+            return header->fontMetrics().horizontalAdvance(text) + margin;
+        int widest = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, header->fontMetrics().horizontalAdvance(word));
+        return widest + margin;
     };
     const auto width = [&](int c, int level) { return qMax(qMin(columnWidth(c), level), caption(c)); };
     const auto sum = [&](int level) {
