@@ -123,6 +123,10 @@ TEST_F(ListasDetalle, RetencionesEliminarSoloSuFilaYPosiciones)
         EXPECT_EQ(textosMensajes(), (QStringList{"No existen datos para modificar.", "No existen datos para eliminar."}));
         EXPECT_EQ(mensajes.back().title, QStringLiteral("Error"));
         EXPECT_TRUE(abiertos.empty());
+        // Nuevo marks the declaration changed though the empty list moves no cell.
+        f.AlgunCambio = false;
+        f.cmdDistribucion[0]->click();
+        EXPECT_TRUE(f.AlgunCambio);
 
         retencion(kRuc, "2004", "0971", 1, "111", "2004-06-15 00:00:00", "2005-01-10 00:00:00");
         retencion(kRuc, "2004", "0971", 1, "111", "2004-06-15 00:00:00", "2005-02-10 00:00:00"); // another payment date
@@ -310,6 +314,7 @@ TEST_F(ListasDetalle, NoDomiciliadosListaTotalesYEliminar)
         f.cmdNoDomic[2]->click();
         EXPECT_EQ(g->rowCount(), 0);
         EXPECT_EQ(f.txtTotalNoSujeto->text(), QStringLiteral("5"));
+        EXPECT_EQ(f.txtTotalSujeto->text(), QStringLiteral("0"));
         mensajes.clear();
         f.cmdNoDomic[1]->click();
         f.cmdNoDomic[2]->click();
