@@ -9,6 +9,7 @@
 #include "platform/ui/QueryGrid.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/FormularioListas.h"
 
 #include <QHeaderView>
@@ -96,11 +97,6 @@ QString ListasDetalle::caption() const
     return m_form.ventanaListas()->windowTitle();
 }
 
-void ListasDetalle::avisa(const QString &texto) const
-{
-    core::goUtil->MuestraMensaje(texto, QStringLiteral("Error"), 1, 1, 1);
-}
-
 QString ListasDetalle::clave() const
 {
     return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(m_form.rucListas()) + QStringLiteral("'")
@@ -129,14 +125,8 @@ void ListasDetalle::cmdDistribucion_Click(int Index)
             m_form.abreFormularioListas(1, nombre, {QString(), QString(), QString(), QString()});
             break;
         case 1: {
-            if (g->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para modificar."));
+            if (RevisaFila(*g, false) != FilaLista::Actual)
                 return;
-            }
-            if (g->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar el registro a modificar."));
-                return;
-            }
             posicion = g->currentRow();
             const QVariantList clave{vb::CStr(g->value(4).toDouble()), g->value(5).toString(), fecha(g->value(7)),
                                      fecha(g->value(10))};
@@ -144,14 +134,8 @@ void ListasDetalle::cmdDistribucion_Click(int Index)
             break;
         }
         case 2: {
-            if (g->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para eliminar."));
+            if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
-            }
-            if (g->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar registro a eliminar."));
-                return;
-            }
             if (ui::MsgBox(kPregunta, ui::vbYesNo, caption()) == ui::vbYes) {
                 core::EjecutaSQL(QStringLiteral("Delete * from TMPF971REDUIT ") + clave()
                                  + QStringLiteral(" AND tipo_doc=") + vb::CStr(g->value(4).toDouble())
@@ -189,26 +173,14 @@ void ListasDetalle::cmdVehiculos_Click(int Index)
             m_form.abreFormularioListas(1, nombre, {QString(), QString()});
             break;
         case 1:
-            if (g->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para modificar."));
+            if (RevisaFila(*g, false) != FilaLista::Actual)
                 return;
-            }
-            if (g->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar el registro a modificar."));
-                return;
-            }
             posicion = g->currentRow();
             m_form.abreFormularioListas(2, nombre, {g->value(0).toString(), g->value(2).toString()});
             break;
         case 2:
-            if (g->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para eliminar."));
+            if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
-            }
-            if (g->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar registro a eliminar."));
-                return;
-            }
             if (ui::MsgBox(kPregunta, ui::vbYesNo + ui::vbQuestion, caption()) == ui::vbYes) {
                 core::EjecutaSQL(QStringLiteral("Delete * from TMPF971VEHIC ") + clave() + QStringLiteral(" AND cod_categ='")
                                  + db::sqlEscape(g->value(0).toString()) + QStringLiteral("' ")

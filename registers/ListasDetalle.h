@@ -31,7 +31,6 @@ public:
 private:
     // Reads the list again; at least one row: the one at `posicion` becomes current.
     void refresca(int lista, int posicion);
-    void avisa(const QString &texto) const;
     QString caption() const;
     QString clave() const;
 

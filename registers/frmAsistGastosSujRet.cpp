@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +24,6 @@ namespace registros {
 namespace {
 
 const QString kFormatoTotal = QStringLiteral("##,###,###,###,##0");
-
-void avisa(const QString &texto)
-{
-    core::goUtil->MuestraMensaje(texto, QStringLiteral("Error"), 1, 1, 1);
-}
 
 QLabel *total(const char *nombre, QWidget *padre, int x, int y)
 {
@@ -165,26 +161,18 @@ void frmAsistGastosSujRet::cmdAccion_Click(int Index)
             refresca();
             break;
         case 1:
-            if (grdPerdidaTributaria->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para modificar."));
+            if (const FilaLista fila = RevisaFila(*grdPerdidaTributaria, false); fila == FilaLista::Vacia)
                 break;
-            }
-            if (grdPerdidaTributaria->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar el registro a modificar."));
+            else if (fila == FilaLista::SinActual)
                 return;
-            }
             abreLinea(1, grdPerdidaTributaria->value(6).toString());
             refresca();
             break;
         case 2:
-            if (grdPerdidaTributaria->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para eliminar."));
+            if (const FilaLista fila = RevisaFila(*grdPerdidaTributaria, true); fila == FilaLista::Vacia)
                 break;
-            }
-            if (grdPerdidaTributaria->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar registro a eliminar."));
+            else if (fila == FilaLista::SinActual)
                 return;
-            }
             if (ui::MsgBox(QStringLiteral("¿ Esta seguro de eliminar el registro ? "), ui::vbYesNo, windowTitle())
                 == ui::vbYes) {
                 core::EjecutaSQL(QStringLiteral("Delete * from TMPF971GNDOMRRTA ") + filtro()

@@ -15,6 +15,7 @@
 #include "platform/ui/Message.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -41,13 +42,6 @@ int enter(int tecla)
     return tecla;
 }
 
-QLabel *etiqueta(const QString &texto, QWidget *padre, int x, int y, int ancho)
-{
-    auto *l = new QLabel(texto, padre);
-    ui::placeTwips(l, x, y, ancho, 285);
-    return l;
-}
-
 } // namespace
 
 frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
@@ -67,31 +61,31 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
         ui::placeTwips(optCategVeh->boton(i), 240, 300 + i * 330, 4000, 285);
     }
 
-    etiqueta(QStringLiteral("Placa :"), this, 180, 1680, 2400);
+    EtiquetaEn(QStringLiteral("Placa :"), this, 180, 1680, 2400);
     txtPlaca = new CajaTexto(this);
     txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
     txtPlaca->setLimite(20);
     ui::placeTwips(txtPlaca, 3960, 1650, 1800, 315);
 
-    etiqueta(QStringLiteral("Marca :"), this, 180, 2085, 2400);
+    EtiquetaEn(QStringLiteral("Marca :"), this, 180, 2085, 2400);
     txtMarca = new CajaTexto(this);
     txtMarca->setObjectName(QStringLiteral("txtMarca"));
     txtMarca->setLimite(40);
     ui::placeTwips(txtMarca, 3960, 2055, 3360, 315);
 
-    etiqueta(QStringLiteral("Año de Adquisición :"), this, 180, 2490, 2700);
+    EtiquetaEn(QStringLiteral("Año de Adquisición :"), this, 180, 2490, 2700);
     MkeAnho = new QLineEdit(this);
     MkeAnho->setObjectName(QStringLiteral("MkeAnho"));
     MkeAnho->setInputMask(QStringLiteral("0000;_"));
     ui::placeTwips(MkeAnho, 3960, 2460, 700, 315);
 
-    etiqueta(QStringLiteral("Porcentaje de Depreciación Acumulado :"), this, 180, 2895, 3720);
+    EtiquetaEn(QStringLiteral("Porcentaje de Depreciación Acumulado :"), this, 180, 2895, 3720);
     txtSaldo = new CajaTexto(this);
     txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
     txtSaldo->setLimite(6);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::placeTwips(txtSaldo, 3960, 2865, 900, 315);
-    etiqueta(QStringLiteral("%"), this, 4920, 2895, 300);
+    EtiquetaEn(QStringLiteral("%"), this, 4920, 2895, 300);
 
     ui::placeTwips(cmdAccion[0], 4620, 3600, 1215, 375);
     ui::placeTwips(cmdAccion[1], 6060, 3600, 1215, 375);

@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -31,23 +32,6 @@ constexpr int kEnter = 13;
 constexpr int kPunto = 46;
 const QString kEntero = QStringLiteral("############");
 const QString kImporte = QStringLiteral("###,###,###,##0.00");
-
-QLabel *etiqueta(const QString &texto, QWidget *padre, int x, int y, int ancho)
-{
-    auto *l = new QLabel(texto, padre);
-    ui::placeTwips(l, x, y, ancho, 285);
-    return l;
-}
-
-CajaTexto *caja(const char *nombre, int limite, QWidget *padre, int x, int y, int ancho)
-{
-    auto *c = new CajaTexto(padre);
-    c->setObjectName(QLatin1String(nombre));
-    c->setLimite(limite);
-    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(c, x, y, ancho, 315);
-    return c;
-}
 
 void cierra(CajaTexto *c)
 {
@@ -66,11 +50,11 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLi
 
     auto *servicio = new QGroupBox(QStringLiteral("Identificación del Servicio Prestado"), this);
     ui::placeTwips(servicio, 180, 120, 8040, 1215);
-    etiqueta(QStringLiteral("Código :"), servicio, 180, 330, 1300);
+    EtiquetaEn(QStringLiteral("Código :"), servicio, 180, 330, 1300);
     cboGastos = new ui::ComboCodigo(12, servicio);
     cboGastos->setObjectName(QStringLiteral("cboGastos"));
     ui::placeTwips(cboGastos, 1560, 300, 900, 315);
-    etiqueta(QStringLiteral("Descripción :"), servicio, 180, 735, 1300);
+    EtiquetaEn(QStringLiteral("Descripción :"), servicio, 180, 735, 1300);
     lblGastos = new QLabel(servicio);
     lblGastos->setObjectName(QStringLiteral("lblGastos"));
     lblGastos->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -78,15 +62,17 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLi
 
     auto *montos = new QGroupBox(QStringLiteral("Determinación de la Base Imponible y Tributo"), this);
     ui::placeTwips(montos, 180, 1440, 8040, 2415);
-    etiqueta(QStringLiteral("Gasto / Costo :"), montos, 180, 390, 2000);
-    txtGastoCosto = caja("txtGastoCosto", 12, montos, 2300, 360, 2200);
-    etiqueta(QStringLiteral("Porcentaje :"), montos, 180, 795, 2000);
-    txtTasa = caja("txtTasa", 3, montos, 2300, 765, 700);
-    etiqueta(QStringLiteral("%"), montos, 3060, 795, 300);
-    etiqueta(QStringLiteral("Base Imponible :"), montos, 180, 1200, 2000);
-    txtBaseImp = caja("txtBaseImp", 18, montos, 2300, 1170, 2200);
-    etiqueta(QStringLiteral("Tributo :"), montos, 180, 1605, 2000);
-    txtTributo = caja("txtTributo", 15, montos, 2300, 1575, 2200);
+    EtiquetaEn(QStringLiteral("Gasto / Costo :"), montos, 180, 390, 2000);
+    txtGastoCosto = CajaEn("txtGastoCosto", 12, montos, 2300, 360, 2200);
+    EtiquetaEn(QStringLiteral("Porcentaje :"), montos, 180, 795, 2000);
+    txtTasa = CajaEn("txtTasa", 3, montos, 2300, 765, 700);
+    EtiquetaEn(QStringLiteral("%"), montos, 3060, 795, 300);
+    EtiquetaEn(QStringLiteral("Base Imponible :"), montos, 180, 1200, 2000);
+    txtBaseImp = CajaEn("txtBaseImp", 18, montos, 2300, 1170, 2200);
+    EtiquetaEn(QStringLiteral("Tributo :"), montos, 180, 1605, 2000);
+    txtTributo = CajaEn("txtTributo", 15, montos, 2300, 1575, 2200);
+    for (CajaTexto *c : {txtGastoCosto, txtTasa, txtBaseImp, txtTributo})
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (CajaTexto *c : {txtTasa, txtBaseImp, txtTributo})
         cierra(c);
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -35,22 +36,6 @@ constexpr int kEnter = 13;
 constexpr int kRetroceso = 8;
 const QString kMostrado = QStringLiteral("###,###,###,##0");
 const QString kGuardado = QStringLiteral("###########0");
-
-QLabel *etiqueta(const QString &texto, QWidget *padre, int x, int y, int ancho)
-{
-    auto *l = new QLabel(texto, padre);
-    ui::placeTwips(l, x, y, ancho, 285);
-    return l;
-}
-
-CajaTexto *caja(const char *nombre, int limite, QWidget *padre, int x, int y, int ancho)
-{
-    auto *c = new CajaTexto(padre);
-    c->setObjectName(QLatin1String(nombre));
-    c->setLimite(limite);
-    ui::placeTwips(c, x, y, ancho, 315);
-    return c;
-}
 
 // Letters A-Z and a-z, digits, Backspace and (when allowed) the blank.
 bool teclaDeTexto(int tecla, bool blanco)
@@ -77,34 +62,34 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
     ui::placeTwips(datos, 120, 120, 8520, 2940);
     auto *ident = new QGroupBox(QStringLiteral("Identificación"), datos);
     ui::placeTwips(ident, 120, 240, 4560, 1095);
-    etiqueta(QStringLiteral("Tipo de Documento  :"), ident, 120, 300, 2340);
-    txtTipoDoc = caja("txtTipoDoc", 15, ident, 2520, 270, 1920);
-    etiqueta(QStringLiteral("Número de Documento :"), ident, 120, 690, 2340);
-    txtNumDoc = caja("txtNumDoc", 15, ident, 2520, 660, 1920);
+    EtiquetaEn(QStringLiteral("Tipo de Documento  :"), ident, 120, 300, 2340);
+    txtTipoDoc = CajaEn("txtTipoDoc", 15, ident, 2520, 270, 1920);
+    EtiquetaEn(QStringLiteral("Número de Documento :"), ident, 120, 690, 2340);
+    txtNumDoc = CajaEn("txtNumDoc", 15, ident, 2520, 660, 1920);
     auto *benef = new QGroupBox(QStringLiteral("Beneficiario"), datos);
     ui::placeTwips(benef, 4800, 240, 3600, 1095);
-    TxtBeneficiario = caja("TxtBeneficiario", 25, benef, 120, 420, 3360);
+    TxtBeneficiario = CajaEn("TxtBeneficiario", 25, benef, 120, 420, 3360);
     auto *domicilio = new QGroupBox(QStringLiteral("Domicilio"), datos);
     ui::placeTwips(domicilio, 120, 1440, 8280, 1335);
-    etiqueta(QStringLiteral("País :"), domicilio, 120, 330, 1000);
+    EtiquetaEn(QStringLiteral("País :"), domicilio, 120, 330, 1000);
     cboPais = new QComboBox(domicilio);
     cboPais->setObjectName(QStringLiteral("cboPais"));
     ui::placeTwips(cboPais, 1200, 300, 1200, 315);
     lblPais = new QLabel(domicilio);
     lblPais->setObjectName(QStringLiteral("lblPais"));
     ui::placeTwips(lblPais, 2520, 330, 5640, 285);
-    etiqueta(QStringLiteral("Dirección :"), domicilio, 120, 780, 1000);
-    txtDireccion = caja("txtDireccion", 30, domicilio, 1200, 750, 6960);
+    EtiquetaEn(QStringLiteral("Dirección :"), domicilio, 120, 780, 1000);
+    txtDireccion = CajaEn("txtDireccion", 30, domicilio, 1200, 750, 6960);
 
     auto *gastos = new QGroupBox(QStringLiteral("Gastos y/o costo anual (sólo mayores a 3 UIT)"), this);
     ui::placeTwips(gastos, 120, 3180, 5280, 1335);
-    etiqueta(QStringLiteral("No Sujeto a Retención :"), gastos, 120, 360, 2400);
-    txtSinRetencion = caja("txtSinRetencion", 12, gastos, 2640, 330, 2400);
-    etiqueta(QStringLiteral("Sujeto a Retención :"), gastos, 120, 810, 2400);
-    txtConRetencion = caja("txtConRetencion", 0, gastos, 2640, 780, 2400);
+    EtiquetaEn(QStringLiteral("No Sujeto a Retención :"), gastos, 120, 360, 2400);
+    txtSinRetencion = CajaEn("txtSinRetencion", 12, gastos, 2640, 330, 2400);
+    EtiquetaEn(QStringLiteral("Sujeto a Retención :"), gastos, 120, 810, 2400);
+    txtConRetencion = CajaEn("txtConRetencion", 0, gastos, 2640, 780, 2400);
     auto *retenido = new QGroupBox(QStringLiteral("Monto Retenido"), this);
     ui::placeTwips(retenido, 5520, 3180, 3120, 1335);
-    txtMontoRetenido = caja("txtMontoRetenido", 0, retenido, 240, 555, 2640);
+    txtMontoRetenido = CajaEn("txtMontoRetenido", 0, retenido, 240, 555, 2640);
     for (CajaTexto *c : {txtSinRetencion, txtConRetencion, txtMontoRetenido})
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtConRetencion->setBloqueada(true);
