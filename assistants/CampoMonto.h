@@ -37,10 +37,11 @@ public:
     // The key filter: a key code in (13 Enter, 8 Backspace), the key to keep out, 0 drops it.
     std::function<int(int)> filtro;
 
-protected:
     // The text as it shows with and without the focus; a blank stays as it is.
     virtual QString textoEdicion(const QString &texto) const;
     virtual QString textoMuestra(const QString &texto) const;
+
+protected:
 
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -154,9 +154,20 @@ const QStringList kBalance = {"summay_d", "summay_h", "saldos_d", "saldos_a", "t
                               "trancan_h", "cuebal_a", "cuebal_p", "resnat_p", "resnat_g",
                               "adiciones", "deducciones", "rei_d", "rei_h", "indica"};
 
+// The asset assistants store a blank field as an empty text.
+const QStringList kMovimientos = {"saldoini", "AdiCompMej", "AdiAportes", "AdiCosto", "AdiIncMayorVal",
+                                  "AdiIncRevVol", "AdiOtras", "RetVentas", "RetOtros", "SaldoFin"};
+const QStringList kMovimientosDa = {"saldoini", "Deprec", "CarDPSaldoIni", "CarDPCompMej", "CarDPCosto",
+                                    "CarDPIncMayorVal", "CarDPIncRevVol", "CarDPOtras", "CarDPTotCarPer",
+                                    "RetVentas", "SaldoFin"};
+
 // Fields that take a zero-length text, per table.
 QStringList camposVacios(const QString &tabla)
 {
+    if (tabla == "F971MOV_IME" || tabla == "HF971MOV_IME")
+        return kMovimientos;
+    if (tabla == "F971MOVDA_IME" || tabla == "HF971MOVDA_IME")
+        return kMovimientosDa;
     if (tabla == "F971CASEF" || tabla == "HF971CASEF" || tabla == "F971REDUIT" || tabla == "HF971REDUIT")
         return kNombres;
     if (tabla == "TMPF971CASEF" || tabla == "TMPF971REDUIT")

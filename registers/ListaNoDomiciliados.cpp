@@ -2,9 +2,9 @@
 
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/data/Mensaje.h"
 #include "core/ui/MuestraFallo.h"
 #include "platform/db/Database.h"
-#include "platform/db/JetError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Message.h"
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <optional>
 
 namespace registros {
 
@@ -126,21 +125,24 @@ void ListaNoDomiciliados::elimina()
                            + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc='")
                            + t + QStringLiteral("'") + QStringLiteral(" AND nro_doc='") + n + QStringLiteral("'");
     // The beneficiary goes with its lines or not at all; the message waits for the rollback.
-    std::optional<db::JetError> fallo;
-    try {
+    QString fallo;
+    {
         db::Transaction tr(*core::gdbDatos);
-        core::gdbDatos->Execute(QStringLiteral("DELETE * FROM F971NODOMIC") + filtro(core::gsNoDomRuc)
-                                    + QStringLiteral(" AND SEMANA=0") + QStringLiteral(" AND TIPO_DOC='") + t
-                                    + QStringLiteral("'") + QStringLiteral(" AND NRO_DOC='") + n + QStringLiteral("'"),
-                                db::dbInconsistent);
-        core::gdbDatos->Execute(QStringLiteral("Delete * from TMPF971GNDOMRRTA ") + lineas, db::dbInconsistent);
-        core::gdbDatos->Execute(QStringLiteral("Delete * from F971GNDOMRRTA ") + lineas, db::dbInconsistent);
-        tr.commit();
-    } catch (const db::JetError &e) {
-        fallo = e;
+        for (const QString &sentencia :
+             {QStringLiteral("DELETE * FROM F971NODOMIC") + filtro(core::gsNoDomRuc) + QStringLiteral(" AND SEMANA=0")
+                  + QStringLiteral(" AND TIPO_DOC='") + t + QStringLiteral("'") + QStringLiteral(" AND NRO_DOC='") + n
+                  + QStringLiteral("'"),
+              QStringLiteral("Delete * from TMPF971GNDOMRRTA ") + lineas,
+              QStringLiteral("Delete * from F971GNDOMRRTA ") + lineas}) {
+            fallo = core::EjecutaSQLSinMensaje(sentencia);
+            if (!fallo.isEmpty())
+                break;
+        }
+        if (fallo.isEmpty())
+            tr.commit();
     }
-    if (fallo)
-        core::MuestraErrorSQL(*fallo);
+    if (!fallo.isEmpty())
+        core::Mensaje(fallo, ui::vbCritical, core::kTituloErrorSQL);
     else
         m_form.marcaCambioListas();
     m_form.refrescaLista(FormularioListas::Lista::NoDomiciliados);

@@ -151,20 +151,21 @@ QString ArmaSQLContribuyentes(const QString &)
 
 bool EjecutaSQL(const QString &sentencia)
 {
-    try {
-        gdbDatos->Execute(sentencia, db::dbInconsistent);
-        return true;
-    } catch (const db::JetError &e) {
-        MuestraErrorSQL(e);
-        return false;
-    }
+    const QString fallo = EjecutaSQLSinMensaje(sentencia);
+    if (!fallo.isEmpty())
+        Mensaje(fallo, ui::vbCritical, kTituloErrorSQL);
+    return fallo.isEmpty();
 }
 
-void MuestraErrorSQL(const db::JetError &e)
+QString EjecutaSQLSinMensaje(const QString &sentencia)
 {
-    const QString descripcion = e.description().isEmpty() ? db::standardText(e.number()) : e.description();
-    Mensaje(QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion, ui::vbCritical,
-            QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    try {
+        gdbDatos->Execute(sentencia, db::dbInconsistent);
+        return QString();
+    } catch (const db::JetError &e) {
+        const QString descripcion = e.description().isEmpty() ? db::standardText(e.number()) : e.description();
+        return QStringLiteral("Error Número : ") + QString::number(e.number()) + QChar(10) + descripcion;
+    }
 }
 
 QString MensajeError(qint16 codigo)

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-namespace db { class JetError; }
-
 namespace core {
 
 QString NombreDepartamento(const QString &codigo);
@@ -29,8 +27,10 @@ QString ArmaSQLContribuyentes(const QString &formulario);
 // silently. A statement that cannot run is shown under "Error al Ejecutar
 // Sentencia SQL"; the answer says whether it ran.
 bool EjecutaSQL(const QString &sentencia);
-// EjecutaSQL's message for a statement that could not run.
-void MuestraErrorSQL(const db::JetError &e);
+// EjecutaSQL without its message, for a caller that must undo its work before showing it: the
+// text EjecutaSQL would show under kTituloErrorSQL, "" when the statement ran.
+QString EjecutaSQLSinMensaje(const QString &sentencia);
+inline const QString kTituloErrorSQL = QStringLiteral("Error al Ejecutar Sentencia SQL");
 // DescError of the code written with four digits; "" when there is no row.
 QString MensajeError(qint16 codigo);
 

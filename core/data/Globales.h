@@ -11,6 +11,9 @@ namespace db { class Database; }
 
 namespace core {
 
+// The application's title: the title of the messages that belong to no window.
+inline const QString kTituloAplicacion = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
+
 extern std::shared_ptr<db::Database> gdbDatos;   // the shared database, open for the run
 extern std::unique_ptr<Utilitarios> goUtil;      // the utility component
 

@@ -34,8 +34,7 @@ MDIFrm *Main()
     }
     copiaEnEjecucion = std::make_unique<ui::SingleInstance>(QStringLiteral("tarvin"));
     if (!copiaEnEjecucion->tryAcquire()) {
-        ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
-                   QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+        ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation, kTituloAplicacion);
         FinPrograma();
         return nullptr;
     }

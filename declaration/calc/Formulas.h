@@ -13,6 +13,9 @@ class Frm869;
 
 namespace declaracion {
 
+// The row of a movement row's ClaseAct: the asset class 1 to 9, 0 for any other text.
+int ClaseActivo(const QString &claseAct);
+
 class Formulas {
 public:
     explicit Formulas(Frm869 &frm) : m_frm(frm) {}

@@ -113,6 +113,12 @@ void Formulas::Calcular108(const QString &sCasilla)
 
 // ---- Movement rows of the fixed-asset assistants ------------------------------------------------
 
+int ClaseActivo(const QString &claseAct)
+{
+    const double clase = vb::Val(claseAct);
+    return clase < 0.5 || clase >= 9.5 ? 0 : vb::CInt(clase);
+}
+
 qint64 Formulas::totalMovimientos(const QString &tabla, const QString &sCasilla)
 {
     const Frm869 &f = m_frm;
@@ -127,11 +133,9 @@ qint64 Formulas::totalMovimientos(const QString &tabla, const QString &sCasilla)
 
     qint64 montos[10] = {};
     for (auto rs = consulta(sql); !rs->eof(); rs->MoveNext()) {
-        const double clase = vb::Val(rs->field(QStringLiteral("ClaseAct")).toString());
         // One row per asset class 1 to 9; a row of any other class has no slot.
-        if (clase < 0.5 || clase >= 9.5)
-            continue;
-        montos[vb::CInt(clase)] = importeFila(*rs, QStringLiteral("SaldoFin"));
+        if (const int clase = ClaseActivo(rs->field(QStringLiteral("ClaseAct")).toString()))
+            montos[clase] = importeFila(*rs, QStringLiteral("SaldoFin"));
     }
     return suma(montos, 1, 9);
 }

@@ -137,6 +137,12 @@ QString FilePicker::currentFile() const
     return m_files->count() > 0 ? m_files->item(0)->text() : QString();
 }
 
+QString FilePicker::currentFilePath() const
+{
+    const QString name = currentFile();
+    return name.isEmpty() ? QString() : join(m_path, name);
+}
+
 void FilePicker::refresh()
 {
     if (m_path.isEmpty())

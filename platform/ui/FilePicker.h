@@ -45,6 +45,8 @@ public:
     // The files of the open folder that match, sorted; the first is the list's current one.
     QStringList fileNames() const;
     QString currentFile() const;
+    // The current file's path: the open folder and its name joined by one "/"; "" without one.
+    QString currentFilePath() const;
     // Reads the open folder again (files written or removed since).
     void refresh();
 

@@ -54,6 +54,19 @@ QString fromCp1252(const QByteArray &bytes)
     return out;
 }
 
+QString UCase(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c.isSurrogate())
+            continue;
+        const QChar capital = c.toUpper();
+        if (capital != c && encodeChar(capital.unicode()) != '?')
+            c = capital;
+    }
+    return out;
+}
+
 int Asc(const QString &text)
 {
     if (text.isEmpty())

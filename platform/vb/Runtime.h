@@ -80,6 +80,9 @@ int Asc(const QString &text);     // code of the first character (63 outside the
 QString Chr(int code);            // 0-255, else RuntimeError(5)
 QByteArray toCp1252(const QString &text);
 QString fromCp1252(const QByteArray &bytes);
+// UCase: each letter in its capital within the code page; a letter whose capital lies outside
+// it (µ, ß) stays as it is, so the text keeps its length and its codes.
+QString UCase(const QString &text);
 
 // Dates: "dd/mm/yyyy" reading (also "yyyy-mm-dd", the stored form, each with an
 // optional "hh:mm[:ss]"); IsDate as a real calendar day, years 100 to 9999.

@@ -8,6 +8,8 @@
 #include "assistants/FrmAnexo105.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexo317A.h"
+#include "assistants/FrmAnexo328B.h"
 #include "declaration/calc/Formulas.h"
 #include "declaration/calc/Motor.h"
 #include "declaration/store/TextoCasilla.h"
@@ -68,6 +70,20 @@ protected:
                 EXPECT_EQ(recalculada(f, casilla, [&] { formula(f); }), total);
             }
         });
+    }
+
+    // An asset column: each class typed or left as the last round stored it; a retirement shown
+    // plain or in parentheses.
+    void llena(ResumenMovimiento::Columna &columna, bool retiro = false)
+    {
+        for (int c = 1; c <= 9; ++c) {
+            if (!moneda())
+                continue;
+            QString m = monto();
+            if (retiro && !m.isEmpty() && moneda())
+                m = QStringLiteral("(") + m + QStringLiteral(")");
+            columna.at(c)->setText(m);
+        }
     }
 
     unsigned semilla = 0;
@@ -162,4 +178,47 @@ TEST_F(Acuerdo, Casilla128)
         }
     });
     EXPECT_TRUE(mensajes.empty());
+}
+
+// The asset grids, each box of each: amounts typed, erased or left as the last round stored
+// them, retirements shown plain or in parentheses, the rate anything.
+TEST_F(Acuerdo, Casillas317y417)
+{
+    nombreTotal = QStringLiteral("TxtTotalCas");
+    prueba<FrmAnexo317A>(
+        317,
+        [&](FrmAnexo317A &a) {
+            for (auto *columna : {&a.TxtSaldoIni, &a.TxtAdiCompMej, &a.TxtAdiAportes, &a.TxtAdiCosto,
+                                  &a.TxtAdiIncMayorVal, &a.TxtAdiIncRevVol, &a.TxtAdiOtras})
+                llena(*columna);
+            llena(a.TxtRetVentas, true);
+            llena(a.TxtRetOtros, true);
+        },
+        [](Frm869 &f) { f.motor().formulas().Calcular317417(QStringLiteral("317")); });
+    // The adjusted box on a new declaration again: the placeholder header goes first.
+    database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
+    nombreTotal = QStringLiteral("TxtTotalCasA");
+    prueba<FrmAnexo317A>(
+        417, [&](FrmAnexo317A &a) { llena(a.TxtTotalA); },
+        [](Frm869 &f) { f.motor().formulas().Calcular317417(QStringLiteral("417")); });
+}
+
+TEST_F(Acuerdo, Casillas328y428)
+{
+    nombreTotal = QStringLiteral("TxtTotalCas");
+    prueba<FrmAnexo328B>(
+        328,
+        [&](FrmAnexo328B &a) {
+            for (auto *columna : {&a.TxtSaldoIni, &a.TxtCarDPSaldoIni, &a.TxtCarDPCompMej, &a.TxtCarDPCosto,
+                                  &a.TxtCarDPIncMayorVal, &a.TxtCarDPIncRevVol, &a.TxtCarDPOtras})
+                llena(*columna);
+            llena(a.TxtDeprec);
+            llena(a.TxtRetVentas, true);
+        },
+        [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("328")); });
+    database()->Execute(QStringLiteral("DELETE FROM CAB"), db::dbFailOnError);
+    nombreTotal = QStringLiteral("TxtTotalCasA");
+    prueba<FrmAnexo328B>(
+        428, [&](FrmAnexo328B &a) { llena(a.TxtTotalA); },
+        [](Frm869 &f) { f.motor().formulas().Calcular328428(QStringLiteral("428")); });
 }

@@ -22,23 +22,6 @@ protected:
                 .arg(periodo, saluti, compen, otrcre, pago));
     }
 
-    // The monthly rows of type "4", each "per_pag|saluti|compen|otrcre|pago_r|factor".
-    QStringList meses() const
-    {
-        auto rs = database()->OpenRecordset(
-            QStringLiteral("SELECT per_pag, saluti, compen, otrcre, pago_r, factor FROM TMPACTA WHERE tipo_asist='4' "
-                           "ORDER BY per_pag"),
-            db::dbOpenSnapshot);
-        QStringList r;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList v;
-            for (int i = 0; i < 6; ++i)
-                v << (rs->field(i).isNull() ? QStringLiteral("<null>") : rs->field(i).toString());
-            r << v.join(u'|');
-        }
-        return r;
-    }
-
     // A new declaration of the declarant with boxes 481 and 483 as given; `antes` runs before
     // the assistant opens (rows of the working copy), `guion` while it is shown.
     double abre128(const QString &c481, const QString &c483, const std::function<void(Frm869 &)> &antes,
@@ -219,6 +202,7 @@ TEST_F(Anexo128, ImportarRecargaLosMesesDelArchivo)
 
 TEST_F(Anexo128, SinImportacionRegistradaNadaSeMuestra)
 {
+    core::RegistraFormulario(QStringLiteral("FrmImportar"), {});
     abre128(QString(), QString(), nullptr, [&](FrmAnexo128 &a) {
         escribe(a.TxtPagos.at(1), QStringLiteral("5"));
         core::gbImportado = true;

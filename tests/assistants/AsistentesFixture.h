@@ -84,6 +84,23 @@ protected:
         return r;
     }
 
+    // The working copy's monthly rows of a kind, each "per_pag|saluti|compen|otrcre|pago_r|factor".
+    QStringList meses(const char *tipo = "4") const
+    {
+        auto rs = database()->OpenRecordset(QStringLiteral("SELECT per_pag, saluti, compen, otrcre, pago_r, factor FROM "
+                                                           "TMPACTA WHERE tipo_asist='%1' ORDER BY per_pag")
+                                                .arg(QLatin1String(tipo)),
+                                            db::dbOpenSnapshot);
+        QStringList r;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            QStringList v;
+            for (int i = 0; i < 6; ++i)
+                v << (rs->field(i).isNull() ? QStringLiteral("<null>") : rs->field(i).toString());
+            r << v.join(u'|');
+        }
+        return r;
+    }
+
     // A box row of the declaration ("<none>" without one).
     QString fila(int casilla, const QString &ruc = QString::fromLatin1(kRuc)) const
     {

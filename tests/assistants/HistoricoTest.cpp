@@ -6,6 +6,8 @@
 #include "assistants/FrmAnexo105.h"
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexo317A.h"
+#include "assistants/FrmAnexo328B.h"
 #include "host/Envio.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/OpcionPar.h"
@@ -28,9 +30,26 @@ protected:
                                            "'%1', '2004', '0971', '200402', '4', '2500', ' ', ' ', ' ', 1, '000000')")
                                 .arg(ruc),
                             db::dbFailOnError);
+        sql(QStringLiteral("INSERT INTO F971MOV_IME VALUES (6, '%1', '2004', '0971', 0, '317', '2', '500', '', '', '', "
+                           "'', '', '', '-100', '', '400', '000000')"));
+        sql(QStringLiteral("INSERT INTO F971MOVDA_IME VALUES (6, '%1', '2004', '0971', 0, '328', '1', '800', '10.00', "
+                           "'80', '', '', '', '', '', '80', '-30', '850', '000000')"));
         envio = host::EnviaDeclaracion(*database(), ruc);
         // The stored declaration moves on after the sending: the sent view must not show it.
         database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='9' WHERE CASILLA IN ('520', '546', '881')"),
+                            db::dbFailOnError);
+        sql(QStringLiteral("UPDATE F971MOV_IME SET saldoini='9' WHERE DOC_ID_D='%1'"));
+        // Rows the host filled: nulls, and a class outside 1-9.
+        sql(QStringLiteral("INSERT INTO HF971MOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, casilla, "
+                           "claseact) VALUES (6, '%1', '2004', '0971', 0, '") + envio.correl + QStringLiteral("', '317', '3')"));
+        sql(QStringLiteral("INSERT INTO HF971MOV_IME (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, casilla, "
+                           "claseact, SaldoFin) VALUES (6, '%1', '2004', '0971', 0, '") + envio.correl
+            + QStringLiteral("', '317', '12', '9999')"));
+    }
+
+    void sql(const QString &sentencia)
+    {
+        database()->Execute(QString(sentencia).replace(QStringLiteral("%1"), QString::fromLatin1(kRuc)),
                             db::dbFailOnError);
     }
 
@@ -114,6 +133,43 @@ TEST_F(Historico, Anexo128)
         EXPECT_TRUE(a.CmdGrabar->isHidden());
         EXPECT_TRUE(a.CmdImportar->isHidden());
         EXPECT_FALSE(a.cmdCerrar->isHidden());
+        a.cmdCerrar->click();
+    });
+}
+
+TEST_F(Historico, Anexo317)
+{
+    enviada<FrmAnexo317A>(317, [&](FrmAnexo317A &a) {
+        EXPECT_EQ(a.TxtSaldoIni.at(2)->text(), QStringLiteral("500"));
+        EXPECT_EQ(a.TxtRetVentas.at(2)->text(), QStringLiteral("(100)"));
+        EXPECT_EQ(a.TxtTotal.at(2)->text(), QStringLiteral("400"));
+        EXPECT_EQ(a.TxtSaldoIni.at(3)->text(), QString());
+        EXPECT_EQ(a.TxtTotal.at(3)->text(), QString());
+        EXPECT_EQ(a.TxtTotalCas->text(), QStringLiteral("400"));
+        for (const auto *columna : {&a.TxtSaldoIni, &a.TxtAdiCompMej, &a.TxtAdiAportes, &a.TxtAdiCosto, &a.TxtAdiIncMayorVal,
+                                    &a.TxtAdiIncRevVol, &a.TxtAdiOtras, &a.TxtRetVentas, &a.TxtRetOtros, &a.TxtTotalA})
+            bloqueados(de(*columna));
+        EXPECT_TRUE(a.CmdGrabar->isHidden());
+        enfocaControl(a.TxtSaldoIni.at(2));
+        teclea(a.TxtSaldoIni.at(2), QStringLiteral("7"));
+        EXPECT_EQ(a.TxtSaldoIni.at(2)->text(), QStringLiteral("500"));
+        a.cmdCerrar->click();
+    });
+}
+
+TEST_F(Historico, Anexo328)
+{
+    enviada<FrmAnexo328B>(328, [&](FrmAnexo328B &a) {
+        EXPECT_EQ(a.TxtSaldoIni.at(1)->text(), QStringLiteral("800"));
+        EXPECT_EQ(a.TxtDeprec.at(1)->text(), QStringLiteral("10.00"));
+        EXPECT_EQ(a.TxtCarDPTotCarPer.at(1)->text(), QStringLiteral("80"));
+        EXPECT_EQ(a.TxtRetVentas.at(1)->text(), QStringLiteral("(30)"));
+        EXPECT_EQ(a.TxtTotal.at(1)->text(), QStringLiteral("850"));
+        for (const auto *columna : {&a.TxtSaldoIni, &a.TxtDeprec, &a.TxtCarDPSaldoIni, &a.TxtCarDPCompMej, &a.TxtCarDPCosto,
+                                    &a.TxtCarDPIncMayorVal, &a.TxtCarDPIncRevVol, &a.TxtCarDPOtras, &a.TxtCarDPTotCarPer,
+                                    &a.TxtRetVentas, &a.TxtTotalA})
+            bloqueados(de(*columna));
+        EXPECT_TRUE(a.CmdGrabar->isHidden());
         a.cmdCerrar->click();
     });
 }

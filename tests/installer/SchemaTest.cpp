@@ -18,6 +18,10 @@ struct Expected {
 };
 
 const char *const kNames = "des_apellido_p des_apellido_m des_nombres des_razon";
+const char *const kMovZero =
+    "saldoini AdiCompMej AdiAportes AdiCosto AdiIncMayorVal AdiIncRevVol AdiOtras RetVentas RetOtros SaldoFin";
+const char *const kMovDaZero = "saldoini Deprec CarDPSaldoIni CarDPCompMej CarDPCosto CarDPIncMayorVal "
+                               "CarDPIncRevVol CarDPOtras CarDPTotCarPer RetVentas SaldoFin";
 const char *const kBalanceAmounts =
     "summay_d T20, summay_h T20, saldos_d T20, saldos_a T20, trancan_d T20, trancan_h T20, cuebal_a T20, "
     "cuebal_p T20, resnat_p T20, resnat_g T20, adiciones T20, deducciones T20, rei_d T20, rei_h T20";
@@ -40,13 +44,13 @@ std::vector<Expected> expectedTables()
         {"HF971NODOMIC", "tip_doc_d B, doc_id_d T15, Periodo T6, formulario T4, Semana B, Correl T3, tipo_doc T15, nro_doc T15, Beneficiario T25, cod_pais T5, direccion T30, No_retencion T15, retencion T15, mto_retenido T15, cnumero T6",
          "tip_doc_d doc_id_d Periodo formulario Semana Correl tipo_doc nro_doc", ""},
         {"F971MOV_IME", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, casilla T3, claseact T2, saldoini T15, AdiCompMej T15, AdiAportes T15, AdiCosto T15, AdiIncMayorVal T15, AdiIncRevVol T15, AdiOtras T15, RetVentas T15, RetOtros T15, SaldoFin T15, cnumero T6",
-         "tip_doc_d doc_id_d periodo Formulario semana casilla claseact", ""},
+         "tip_doc_d doc_id_d periodo Formulario semana casilla claseact", kMovZero},
         {"F971MOVDA_IME", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, casilla T3, claseact T2, saldoini T15, Deprec T15, CarDPSaldoIni T15, CarDPCompMej T15, CarDPCosto T15, CarDPIncMayorVal T15, CarDPIncRevVol T15, CarDPOtras T15, CarDPTotCarPer T15, RetVentas T15, SaldoFin T15, cnumero T6",
-         "tip_doc_d doc_id_d periodo Formulario semana casilla claseact", ""},
+         "tip_doc_d doc_id_d periodo Formulario semana casilla claseact", kMovDaZero},
         {"HF971MOV_IME", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, correl T3, casilla T3, claseact T2, saldoini T15, AdiCompMej T15, AdiAportes T15, AdiCosto T15, AdiIncMayorVal T15, AdiIncRevVol T15, AdiOtras T15, RetVentas T15, RetOtros T15, SaldoFin T15, cnumero T6",
-         "tip_doc_d doc_id_d periodo Formulario semana correl casilla claseact", ""},
+         "tip_doc_d doc_id_d periodo Formulario semana correl casilla claseact", kMovZero},
         {"HF971MOVDA_IME", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, correl T3, casilla T3, claseact T2, saldoini T15, Deprec T15, CarDPSaldoIni T15, CarDPCompMej T15, CarDPCosto T15, CarDPIncMayorVal T15, CarDPIncRevVol T15, CarDPOtras T15, CarDPTotCarPer T15, RetVentas T15, SaldoFin T15, cnumero T6",
-         "tip_doc_d doc_id_d periodo Formulario semana correl casilla claseact", ""},
+         "tip_doc_d doc_id_d periodo Formulario semana correl casilla claseact", kMovDaZero},
         {"F971CASEF", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, Casilla T3, tipo_doc B, nro_doc T15, tipo_des T1, des_apellido_p T20, des_apellido_m T20, des_nombres T20, des_razon T40, saldo T15, cnumero T6",
          "tip_doc_d doc_id_d periodo formulario semana casilla tipo_doc nro_doc", kNames},
         {"TMPF971CASEF", "tip_doc_d B, doc_id_d T15, periodo T6, formulario T4, semana B, Casilla T3, tipo_doc B, nro_doc T15, tipo_des T1, des_nom_razon T60, des_apellido_p T20, des_apellido_m T20, des_nombres T20, des_razon T40, saldo T15, cnumero T6",
@@ -182,6 +186,33 @@ TEST_F(SchemaTest, RekeyingThatCannotBeDoneKeepsTheOldKeyAndIsReported)
     EXPECT_EQ(defs().primaryKey("ACTA").size(), 7);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACTA"), 2);
     EXPECT_EQ(defs().primaryKeyName("HACTA"), "PK_HACTA");
+}
+
+// An installation made before the asset tables took empty texts: the next run relaxes them, and
+// an asset row with blank fields can be stored.
+TEST_F(SchemaTest, AnExistingInstallationsAssetTablesTakeEmptyTexts)
+{
+    ASSERT_EQ(install(), QStringList());
+    for (const char *table : {"F971MOV_IME", "HF971MOV_IME", "F971MOVDA_IME", "HF971MOVDA_IME"})
+        for (const char *field : {"saldoini", "RetVentas", "SaldoFin"})
+            defs().setAllowZeroLength(table, field, false);
+    const auto row = [&] {
+        db->Execute("INSERT INTO F971MOV_IME VALUES (6, '20100066603', '2004', '0971', 0, '317', '1', '', '', '', '', "
+                    "'', '', '', '', '', '', '000000')",
+                    db::dbFailOnError);
+    };
+    EXPECT_THROW(row(), db::JetError);
+
+    ASSERT_EQ(install(), QStringList());
+    for (const char *table : {"F971MOV_IME", "HF971MOV_IME", "F971MOVDA_IME", "HF971MOVDA_IME"})
+        for (const db::FieldInfo &f : defs().fields(table))
+            if (f.name.compare("saldoini", Qt::CaseInsensitive) == 0 || f.name.compare("SaldoFin", Qt::CaseInsensitive) == 0)
+                EXPECT_TRUE(f.allowZeroLength) << table << "." << f.name.toStdString();
+    EXPECT_NO_THROW(row());
+    // The working copy of the monthly rows keeps refusing them.
+    EXPECT_THROW(db->Execute("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES ('200401', '', '4')",
+                             db::dbFailOnError),
+                 db::JetError);
 }
 
 // Tables that were there before the run: their chosen text fields take a

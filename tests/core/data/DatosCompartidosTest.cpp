@@ -132,6 +132,11 @@ TEST_F(DatosCompartidos, EjecutaSQLSkipsARefusedRowSilentlyAndReportsAStatementT
 
     EXPECT_FALSE(core::EjecutaSQL(QStringLiteral("UPDATE CLAVES SET Tipo = WHERE")));
     EXPECT_EQ(mensajes.size(), 2u);
+
+    // The quiet form answers the same text and shows nothing.
+    EXPECT_EQ(core::EjecutaSQLSinMensaje(QStringLiteral("DELETE * FROM NO_EXISTE")), mensajes[0].texto);
+    EXPECT_EQ(core::EjecutaSQLSinMensaje(QStringLiteral("DELETE * FROM CLAVES WHERE Usuario='NADIE'")), QString());
+    EXPECT_EQ(mensajes.size(), 2u);
 }
 
 TEST_F(DatosCompartidos, MensajeErrorAsksForTheFourDigitCode)

@@ -88,10 +88,12 @@ TEST_F(FilePickerTest, ElPatronIgnoraMayusculas)
     EXPECT_EQ(picker.fileNames(), QStringList{"otro.txt"});
     ASSERT_TRUE(picker.setPath(raiz + QStringLiteral("/beta")));
     EXPECT_EQ(picker.currentFile(), QStringLiteral("datos.ZIP"));
+    EXPECT_EQ(picker.currentFilePath(), raiz + QStringLiteral("/beta/datos.ZIP"));
 
     // A file written later shows after a refresh.
     picker.setPattern(QStringLiteral("nuevo.zip"));
     EXPECT_EQ(picker.currentFile(), QString());
+    EXPECT_EQ(picker.currentFilePath(), QString());
     escribe(QStringLiteral("beta/NUEVO.zip"));
     picker.refresh();
     EXPECT_EQ(picker.currentFile(), QStringLiteral("NUEVO.zip"));

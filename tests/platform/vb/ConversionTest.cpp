@@ -214,6 +214,19 @@ TEST(CodePage, Windows1252BothWays)
     EXPECT_EQ(errorOf([] { Chr(256); }), 5);
 }
 
+TEST(CodePage, UCaseKeepsToThePage)
+{
+    EXPECT_EQ(UCase(QStringLiteral("año ÿ š œ é | 20x")), QStringLiteral("AÑO Ÿ Š Œ É | 20X"));
+    // Capitals outside the page: the letter stays, and so does the length.
+    EXPECT_EQ(UCase(QStringLiteral("µß")), QStringLiteral("µß"));
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString capitals = UCase(fromCp1252(all));
+    EXPECT_EQ(capitals.size(), 256);
+    EXPECT_EQ(toCp1252(capitals).count('?'), 1); // the page's own "?" only
+}
+
 TEST(Dates, RealCalendarDays)
 {
     const struct {

@@ -1,0 +1,129 @@
+#include "platform/zip/ExtractMember.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <memory>
+
+namespace zipfile {
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t *za) const { zip_discard(za); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t *zf) const { zip_fclose(zf); }
+};
+
+Result failed(Failure f, const QString &detail)
+{
+    return {f, detail};
+}
+
+QString libzipText(int code)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return text;
+}
+
+QString archiveText(zip_t *za)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(za)));
+}
+
+// The last part of an entry's name: its folders, "..", a leading "/" or "\" do not count.
+QString lastPart(const QString &name)
+{
+    const qsizetype slash = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    return name.mid(slash + 1);
+}
+
+} // namespace
+
+Result extractMember(const QString &archive, const QString &member, const QString &folder, qint64 maxSize)
+{
+    const QString where = archive + QStringLiteral(" (") + member + QStringLiteral(")");
+    if (member.isEmpty() || member.contains(u'/') || member.contains(u'\\') || member == QLatin1String(".")
+        || member == QLatin1String(".."))
+        return failed(Failure::NoMember, QStringLiteral("not a plain file name: ") + where);
+
+    int code = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> za(
+        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!za)
+        return failed(Failure::Unreadable, archive + QStringLiteral(": ") + libzipText(code));
+
+    const zip_int64_t entries = zip_get_num_entries(za.get(), 0);
+    zip_int64_t found = -1;
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const char *raw = zip_get_name(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!raw)
+            return failed(Failure::Unreadable, archive + QStringLiteral(": ") + archiveText(za.get()));
+        if (lastPart(QString::fromUtf8(raw)).compare(member, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found >= 0)
+            return failed(Failure::SeveralMembers, QStringLiteral("more than one entry named ") + where);
+        found = i;
+    }
+    if (found < 0)
+        return failed(Failure::NoMember, QStringLiteral("no entry named ") + where);
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za.get(), zip_uint64_t(found), 0, &st) != 0)
+        return failed(Failure::Unreadable, where + QStringLiteral(": ") + archiveText(za.get()));
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+        return failed(Failure::Encrypted, QStringLiteral("encrypted entry in ") + where);
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(maxSize))
+        return failed(Failure::TooLarge, QStringLiteral("entry larger than %1 bytes in ").arg(maxSize) + where);
+
+    // Reading to the end checks the entry's CRC.
+    std::unique_ptr<zip_file_t, EntryCloser> zf(zip_fopen_index(za.get(), zip_uint64_t(found), 0));
+    if (!zf) {
+        const int e = zip_error_code_zip(zip_get_error(za.get()));
+        if (e == ZIP_ER_NOPASSWD || e == ZIP_ER_WRONGPASSWD || e == ZIP_ER_ENCRNOTSUPP)
+            return failed(Failure::Encrypted, QStringLiteral("encrypted entry in ") + where);
+        return failed(Failure::DamagedData, where + QStringLiteral(": ") + archiveText(za.get()));
+    }
+
+    QSaveFile out(folder + u'/' + member);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
+    char buffer[64 * 1024];
+    qint64 total = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(zf.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return failed(Failure::DamagedData,
+                          where + QStringLiteral(": ") + QString::fromUtf8(zip_error_strerror(zip_file_get_error(zf.get()))));
+        }
+        if (n == 0)
+            break;
+        total += n;
+        // The header's size may lie: the cap holds on what really comes out.
+        if (total > maxSize) {
+            out.cancelWriting();
+            return failed(Failure::TooLarge, QStringLiteral("entry larger than %1 bytes in ").arg(maxSize) + where);
+        }
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
+        }
+    }
+    if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(total) != st.size) {
+        out.cancelWriting();
+        return failed(Failure::DamagedData, where + QStringLiteral(": size differs from the archive's"));
+    }
+    if (!out.commit())
+        return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
+    return {};
+}
+
+} // namespace zipfile
