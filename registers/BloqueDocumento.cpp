@@ -47,14 +47,6 @@ CajaTexto *caja(QWidget *padre, const char *nombre, int limite)
     return c;
 }
 
-// A key as the upper-case letter of code page 1252.
-int mayuscula(int tecla)
-{
-    if (tecla < 32 || tecla > 255)
-        return tecla;
-    return vb::Asc(vb::Chr(tecla).toUpper());
-}
-
 bool esRazonSocial(const QString &codigo)
 {
     return codigo == QLatin1String("06") || codigo == QLatin1String("00");
@@ -147,7 +139,7 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
                 ui::EnviaTecla(QStringLiteral("TAB"));
                 return 0;
             }
-            return core::goUtil->FiltraTeclaNombre(mayuscula(tecla), 0);
+            return core::goUtil->FiltraTeclaNombre(TeclaMayuscula(tecla), 0);
         });
         ui::PasteGuard::install(nombre);
         connect(nombre, &QLineEdit::textChanged, this, [this] { m_dialogo->marcaCambio(); });
@@ -276,7 +268,7 @@ int BloqueDocumento::TxtNumDoc_KeyPress(int KeyAscii)
         KeyAscii = core::goUtil->FiltraTeclaNumero(KeyAscii, false, 0, 0);
     else
         KeyAscii = core::goUtil->FiltraTeclaDocumento(KeyAscii, 0, 0);
-    KeyAscii = mayuscula(KeyAscii);
+    KeyAscii = TeclaMayuscula(KeyAscii);
     m_dialogo->marcaCambio();
     return KeyAscii;
 }

@@ -94,6 +94,13 @@ void DialogoDetalle::cmdAccion_Click(int Index)
             return;
         if (existe) {
             ui::MsgBox(mensajeExiste(), ui::vbOKOnly + ui::vbCritical, windowTitle());
+            if (QWidget *foco = focoExiste(); foco && foco->isEnabled())
+                foco->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (cierraTrasGrabar()) {
+            if (corre([this] { GrabaRegistro(); }))
+                done(QDialog::Accepted);
             return;
         }
         grabaYLimpia();
@@ -105,10 +112,11 @@ void DialogoDetalle::cmdAccion_Click(int Index)
         done(QDialog::Rejected);
         return;
     }
-    const int respuesta = ui::MsgBox(QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?"),
-                                     ui::vbYesNoCancel + ui::vbQuestion, windowTitle());
+    const int respuesta = ui::MsgBox(preguntaSalir(), ui::vbYesNoCancel + ui::vbQuestion, windowTitle());
     if (respuesta == ui::vbNo) {
-        done(QDialog::Rejected);
+        bool cierra = false;
+        if (corre([&] { cierra = SalirSinGrabar(); }) && cierra)
+            done(QDialog::Rejected);
     } else if (respuesta == ui::vbYes) {
         bool valido = false;
         if (!corre([&] { valido = Valida(); }) || !valido)

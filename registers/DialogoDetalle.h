@@ -75,6 +75,14 @@ protected:
     virtual void CargaBusquedas() {}               // before CargaRegistro
     virtual void TrasCargarRegistro() {}           // after it, still loading
     virtual QWidget *focoTrasGrabar() const { return nullptr; } // new mode, after a save
+    virtual QWidget *focoExiste() const { return nullptr; }     // after mensajeExiste()
+    virtual bool cierraTrasGrabar() const { return false; }     // new mode: a save closes
+    virtual QString preguntaSalir() const
+    {
+        return QStringLiteral("¿El formulario ha sido modificado, desea guardar los cambios?");
+    }
+    // Salir answered No: true closes the dialog.
+    virtual bool SalirSinGrabar() { return true; }
 
     void Form_Cargar() override;
     virtual void Form_Activate();

@@ -4,6 +4,10 @@
 #include "registers/ImportadorTexto.h"
 #include "registers/frmAsisCasillasEF.h"
 #include "registers/frmAsisCasillasEFIng.h"
+#include "registers/frmAsistGastosSujRet.h"
+#include "registers/frmDetVehiculos.h"
+#include "registers/frmGastosNoDomDet.h"
+#include "registers/frmNoDomic.h"
 #include "registers/frmRetDistribucionUtil.h"
 
 namespace registros {
@@ -16,6 +20,13 @@ void RegistraFormulariosRegistros()
                              [](QWidget *parent) { return new frmAsisCasillasEF(parent); });
     core::RegistraFormulario(QStringLiteral("frmAsisCasillasEFIng"),
                              [](QWidget *parent) { return new frmAsisCasillasEFIng(parent); });
+    core::RegistraFormulario(QStringLiteral("frmDetVehiculos"),
+                             [](QWidget *parent) { return new frmDetVehiculos(parent); });
+    core::RegistraFormulario(QStringLiteral("frmNoDomic"), [](QWidget *parent) { return new frmNoDomic(parent); });
+    core::RegistraFormulario(QStringLiteral("frmAsistGastosSujRet"),
+                             [](QWidget *parent) { return new frmAsistGastosSujRet(parent); });
+    core::RegistraFormulario(QStringLiteral("frmGastosNoDomDet"),
+                             [](QWidget *parent) { return new frmGastosNoDomDet(parent); });
     core::RegistraFormulario(QStringLiteral("frmImportarU41"), [](QWidget *parent) {
         return new ImportadorTexto(ImportadorTexto::Variante::Retenciones, parent);
     });

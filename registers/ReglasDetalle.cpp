@@ -58,6 +58,13 @@ void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc)
     rs.setField(QStringLiteral("SEMANA"), 0);
 }
 
+int TeclaMayuscula(int tecla)
+{
+    if (tecla < 32 || tecla > 255)
+        return tecla;
+    return vb::Asc(vb::Chr(tecla).toUpper());
+}
+
 QString NombreCompleto(const QString &apellidoPaterno, const QString &apellidoMaterno, const QString &nombres)
 {
     return vb::Left(apellidoPaterno + QLatin1Char(' ') + apellidoMaterno + QStringLiteral(", ") + nombres, 60);

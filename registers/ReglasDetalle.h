@@ -31,6 +31,9 @@ QString CargaUIT();
 // (TIP_DOC_D 6, the RUC, gsPeriodo, gsFormulario, SEMANA 0).
 void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc);
 
+// A typed key as the upper-case letter of code page 1252; other keys as they are.
+int TeclaMayuscula(int tecla);
+
 // des_nom_razon of a person: the first 60 characters of the first surname, a blank, the
 // second surname, a comma and a blank, and the given names.
 QString NombreCompleto(const QString &apellidoPaterno, const QString &apellidoMaterno, const QString &nombres);

@@ -3,54 +3,19 @@
 #include "core/data/Globales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ListaValores.h"
 #include "platform/ui/QueryGrid.h"
 #include "platform/vb/Runtime.h"
-
-#include <QHash>
-#include <QStyledItemDelegate>
-#include <algorithm>
 
 namespace registros {
 
 namespace {
 
-const char *const kColumna = "tipo_doc";
-
-// Shows the cells of the grid's tipo_doc column by the names of the value list.
-class ListaValores : public QStyledItemDelegate {
-public:
-    explicit ListaValores(ui::QueryGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-    void agrega(const ValorLista &v) { m_textos.insert(v.valor, v.texto); }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const auto &columnas = m_grid->queryModel()->columns();
-        if (index.column() >= columnas.size()
-            || columnas[index.column()].field.compare(QLatin1String(kColumna), Qt::CaseInsensitive) != 0)
-            return;
-        const db::Variant v = m_grid->queryModel()->value(index.row(), index.column());
-        const auto it = m_textos.constFind(int(vb::Val(v.toString())));
-        if (!v.isNull() && it != m_textos.constEnd())
-            option->text = *it;
-    }
-
-private:
-    ui::QueryGrid *m_grid;
-    QHash<int, QString> m_textos;
-};
-
-} // namespace
-
-namespace {
-
-// The types flagged for the detail lists (Funcion character 88 "1") that the statement reads,
-// in its order, each named by `largo` characters of Funcion from 32.
-std::vector<ValorLista> tiposMarcados(const QString &sql, int largo)
+// The types flagged for the detail lists (Funcion character 88 "1"), in the order of their
+// code's value, each named by `largo` characters of Funcion from 32.
+std::vector<ValorLista> tiposMarcados(int largo)
 {
-    core::gsSQL = sql;
+    core::gsSQL = QStringLiteral("Select funcion,argumento From param Where numero='044' Order by val(argumento)");
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     std::vector<ValorLista> tipos;
     for (; !rs->EOF_(); rs->MoveNext()) {
@@ -66,14 +31,12 @@ std::vector<ValorLista> tiposMarcados(const QString &sql, int largo)
 
 std::vector<ValorLista> TiposDocRetencion()
 {
-    auto tipos = tiposMarcados(QStringLiteral("SELECT argumento, funcion FROM PARAM WHERE numero='044'"), 12);
-    std::stable_sort(tipos.begin(), tipos.end(), [](const ValorLista &a, const ValorLista &b) { return a.valor < b.valor; });
-    return tipos;
+    return tiposMarcados(12);
 }
 
 std::vector<ValorLista> TiposDocCasilla()
 {
-    return tiposMarcados(QStringLiteral("Select funcion,argumento From param Where numero='044' Order by val(argumento)"), 10);
+    return tiposMarcados(10);
 }
 
 void CargaValoresTipoDoc(ui::QueryGrid &grid)
@@ -83,13 +46,16 @@ void CargaValoresTipoDoc(ui::QueryGrid &grid)
 
 void CargaValoresTipoDoc(ui::QueryGrid &grid, const std::vector<ValorLista> &tipos)
 {
-    auto *lista = dynamic_cast<ListaValores *>(grid.itemDelegate());
-    if (!lista) {
-        lista = new ListaValores(&grid);
-        grid.setItemDelegate(lista);
+    auto *modelo = grid.queryModel();
+    const auto &columnas = modelo->columns();
+    for (int c = 0; c < columnas.size(); ++c) {
+        if (columnas[c].field.compare(QLatin1String("tipo_doc"), Qt::CaseInsensitive) != 0)
+            continue;
+        ui::ListaValores lista = modelo->valueList(c) ? *modelo->valueList(c) : ui::ListaValores();
+        for (const ValorLista &v : tipos)
+            lista.agrega(double(v.valor), v.texto);
+        modelo->setValueList(c, lista);
     }
-    for (const ValorLista &v : tipos)
-        lista->agrega(v);
 }
 
 } // namespace registros

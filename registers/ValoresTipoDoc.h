@@ -15,15 +15,17 @@ struct ValorLista {
 };
 
 // Document types of the parameter list 044 flagged for the retentions (Funcion character 88
-// "1"), by code as a number: the code and the short name (Funcion characters 32 to 43).
+// "1"), in the order of the code's value: the code and the 12 characters of Funcion from 32
+// (the short name, trailing blanks kept).
 std::vector<ValorLista> TiposDocRetencion();
 
-// The box assistant's list: the same flagged types read in the order of their code's value,
-// each named by the 10 characters of Funcion from 32.
+// The box assistant's list: the same flagged types in the same order, each named by the 10
+// characters of Funcion from 32.
 std::vector<ValorLista> TiposDocCasilla();
 
 // Adds those types to the value list of the grid's tipo_doc column: a cell of that column then
-// shows the name of its code (the code itself when the list has no such item).
+// shows the name of its code (the code itself when the list has no such item). The column
+// still reads the stored code.
 void CargaValoresTipoDoc(ui::QueryGrid &grid);
 void CargaValoresTipoDoc(ui::QueryGrid &grid, const std::vector<ValorLista> &tipos);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/QueryGrid.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/ValoresTipoDoc.h"
 
 #include <QHeaderView>
@@ -24,11 +25,6 @@ namespace registros {
 namespace {
 
 const QString kFormatoTotal = QStringLiteral("##,###,###,###,##0");
-
-void avisa(const QString &texto)
-{
-    core::goUtil->MuestraMensaje(texto, QStringLiteral("Error"), 1, 1, 1);
-}
 
 } // namespace
 
@@ -168,28 +164,20 @@ void frmAsisCasillasEF::cmdAccion_Click(int Index)
             refresca();
             break;
         case 1:
-            if (grdDetalleCasilla->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para modificar."));
+            if (const FilaLista fila = RevisaFila(*grdDetalleCasilla, false); fila == FilaLista::Vacia)
                 break;
-            }
-            if (grdDetalleCasilla->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar el registro a modificar."));
+            else if (fila == FilaLista::SinActual)
                 return;
-            }
             posicion = grdDetalleCasilla->currentRow();
             // The stored code, not the name the column shows.
             abreDetalle(2, grdDetalleCasilla->value(5).toString(), grdDetalleCasilla->value(6).toString());
             refresca();
             break;
         case 2:
-            if (grdDetalleCasilla->rowCount() == 0) {
-                avisa(QStringLiteral("No existen datos para eliminar."));
+            if (const FilaLista fila = RevisaFila(*grdDetalleCasilla, true); fila == FilaLista::Vacia)
                 break;
-            }
-            if (grdDetalleCasilla->text(0).isEmpty()) {
-                avisa(QStringLiteral("Tiene que seleccionar registro a eliminar."));
+            else if (fila == FilaLista::SinActual)
                 return;
-            }
             if (ui::MsgBox(QStringLiteral("¿ Esta seguro de eliminar el registro ? "), ui::vbYesNo + ui::vbQuestion,
                            windowTitle())
                 == ui::vbYes) {

@@ -13,6 +13,8 @@
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/Modal.h"
+#include "registers/ListaNoDomiciliados.h"
+#include "registers/ListasDetalle.h"
 #include "trialbalance/PestanaBalance.h"
 
 #include <QTabWidget>
@@ -30,6 +32,8 @@ Frm869::Frm869(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     construye();
     m_balance = std::make_unique<balance::PestanaBalance>(*this);
+    m_listas = std::make_unique<registros::ListasDetalle>(*this);
+    m_noDomiciliados = std::make_unique<registros::ListaNoDomiciliados>(*this);
 }
 
 Frm869::~Frm869()
@@ -268,8 +272,14 @@ bool Frm869::HayDatosBalance() { return balance::HayDatosBalance(); }
 QVariant Frm869::abreFormulario(const QString &nombre, const QString &sCasilla481, const QString &sCasilla483,
                                 const QVariantList &parametros)
 {
+    return abreFormulario(iAccion, nombre, sCasilla481, sCasilla483, parametros);
+}
+
+QVariant Frm869::abreFormulario(qint16 accion, const QString &nombre, const QString &sCasilla481,
+                                const QString &sCasilla483, const QVariantList &parametros)
+{
     const QVariant resultado =
-        core::AbreFormulario(sRuc, iAccion, nombre, sCasilla481, sCasilla483, bHistorico, sCorrel, parametros);
+        core::AbreFormulario(sRuc, accion, nombre, sCasilla481, sCasilla483, bHistorico, sCorrel, parametros);
     Form_Activate();
     return resultado;
 }

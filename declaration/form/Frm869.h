@@ -24,6 +24,7 @@
 
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/TabbedDialog.h"
+#include "registers/FormularioListas.h"
 #include "trialbalance/Totales.h"
 #include "trialbalance/FormularioBalance.h"
 
@@ -60,7 +61,12 @@ class Reglas;
 
 namespace balance { class PestanaBalance; }
 
-class Frm869 : public QDialog, public balance::FormularioBalance {
+namespace registros {
+class ListasDetalle;
+class ListaNoDomiciliados;
+} // namespace registros
+
+class Frm869 : public QDialog, public balance::FormularioBalance, public registros::FormularioListas {
     Q_OBJECT
     // Set by the dialog opener (core::AbreDeclaracion) before the form is shown.
     Q_PROPERTY(qint16 iAccion MEMBER iAccion)
@@ -252,11 +258,27 @@ public:
     void refrescaBalance() override;
     void marcaCambioBalance() override;
     int muestraDialogoBalance(QDialog *dialogo) override;
+    // The detail lists of the complementary information (registers/ListasDetalle.h,
+    // registers/ListaNoDomiciliados.h), and what they need of the form (Frm869Listas.cpp).
+    registros::ListasDetalle &listasDetalle() { return *m_listas; }
+    registros::ListaNoDomiciliados &listaNoDomiciliados() { return *m_noDomiciliados; }
+    ControlesListas controlesListas() const override;
+    QWidget *ventanaListas() override;
+    QString rucListas() const override;
+    bool historicoListas() const override;
+    QString correlListas() const override;
+    QString rucMostradoListas() const override;
+    void refrescaLista(Lista lista) override;
+    void marcaCambioListas() override;
+    QVariant abreFormularioListas(qint16 accion, const QString &nombre, const QVariantList &parametros) override;
 
     // Opens a dialog through core::AbreFormulario, then runs the activation of the form
     // (Form_Activate), as the return from every dialog opened from this form does.
     QVariant abreFormulario(const QString &nombre, const QString &sCasilla481, const QString &sCasilla483,
                             const QVariantList &parametros = {});
+    // The same with a mode of the caller's (the detail lists' Nuevo, Modificar, Importar).
+    QVariant abreFormulario(qint16 accion, const QString &nombre, const QString &sCasilla481,
+                            const QString &sCasilla483, const QVariantList &parametros);
     // Shows a dialog of this form modally (ui::showModal), then runs the activation.
     int muestraDialogo(QDialog *dialogo);
 
@@ -401,6 +423,7 @@ private:
     QTabWidget *pestanasDeBarra(const QObject *barra) const;
     bool filtroCasillas(QObject *watched, QEvent *event);
     QString sqlNoDomiciliados() const;
+    void totalesNoDomiciliados();
     void lineasAyuda(const QColor &color, const QString &primera, const QString *segunda);
     void ayudaPorDefecto();
     void lanzaAsistente(int Index);
@@ -424,6 +447,8 @@ private:
     std::unique_ptr<declaracion::Motor> m_motor;
     std::unique_ptr<declaracion::Reglas> m_reglas;
     std::unique_ptr<balance::PestanaBalance> m_balance;
+    std::unique_ptr<registros::ListasDetalle> m_listas;
+    std::unique_ptr<registros::ListaNoDomiciliados> m_noDomiciliados;
     // Boxes being emptied together whose rows are held back (HabilitaDeuda).
     std::vector<int> m_sinRecalculo;
     bool m_cargado = false;

@@ -17,6 +17,7 @@
 #include "platform/ui/QueryGrid.h"
 #include "platform/ui/TabbedDialog.h"
 #include "platform/ui/Twips.h"
+#include "registers/ListaNoDomiciliados.h"
 #include "platform/vb/Runtime.h"
 
 #include <QApplication>
@@ -331,6 +332,7 @@ void Frm869::SSTab4_GotFocus()
         SSTab1_GotFocus();
     iTabActual = 3;
     EnlazaGrilla(dtaNoDomiciliados, sqlNoDomiciliados());
+    totalesNoDomiciliados();
     eventosPendientes(2);
     cmdNoDomic[0]->setDefault(true); // Enter adds a beneficiary
     eventosPendientes();
@@ -356,6 +358,7 @@ void Frm869::CargaNoDomiciliados()
     case 3:
         iTabActual = 3;
         EnlazaGrilla(dtaNoDomiciliados, sqlNoDomiciliados());
+        totalesNoDomiciliados();
         cmdNoDomic[0]->setDefault(true);
         setHelpContext(SSTab4, 1036);
         break;
@@ -365,6 +368,16 @@ void Frm869::CargaNoDomiciliados()
 }
 
 // ---- G. Grids -----------------------------------------------------------------------------------
+
+void Frm869::totalesNoDomiciliados()
+{
+    // Also for an empty list, whose binding moves no cell.
+    try {
+        m_noDomiciliados->CalculaTotales();
+    } catch (...) {
+        declaracion::MuestraFallo(std::current_exception());
+    }
+}
 
 void Frm869::EnlazaGrilla(OrigenDatos *origen, const QString &sql)
 {

@@ -3,15 +3,20 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <memory>
 
 OpcionPar::OpcionPar(QWidget *parent, const QString &caption0, const QString &caption1)
-    : QObject(parent), m_grupo(new QButtonGroup(this))
+    : OpcionPar(parent, QStringList{caption0, caption1})
 {
-    const QString captions[2] = {caption0, caption1};
-    for (int i = 0; i < 2; ++i) {
-        m_botones[i] = new QRadioButton(captions[i], parent);
-        m_grupo->addButton(m_botones[i], i);
-        connect(m_botones[i], &QRadioButton::toggled, this, [this, i](bool on) {
+}
+
+OpcionPar::OpcionPar(QWidget *parent, const QStringList &captions) : QObject(parent), m_grupo(new QButtonGroup(this))
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *b = new QRadioButton(captions.at(i), parent);
+        m_botones.push_back(b);
+        m_grupo->addButton(b, i);
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && alElegir)
                 alElegir(i);
         });
@@ -25,18 +30,19 @@ int OpcionPar::seleccion() const
 
 void OpcionPar::selecciona(int index)
 {
-    if (index == 0 || index == 1)
-        m_botones[index]->setChecked(true);
+    if (index >= 0 && index < cantidad())
+        m_botones[size_t(index)]->setChecked(true);
 }
 
 void OpcionPar::limpia()
 {
-    const QSignalBlocker b0(m_botones[0]);
-    const QSignalBlocker b1(m_botones[1]);
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
+    for (QRadioButton *b : m_botones)
+        bloqueos.push_back(std::make_unique<QSignalBlocker>(b));
     // An exclusive group refuses to leave no button checked.
     m_grupo->setExclusive(false);
-    m_botones[0]->setChecked(false);
-    m_botones[1]->setChecked(false);
+    for (QRadioButton *b : m_botones)
+        b->setChecked(false);
     m_grupo->setExclusive(true);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// A pair of option buttons (index 0 and 1) with a "none selected" state. Selecting a button,
+// A group of option buttons (a pair, index 0 and 1, or more) with a "none selected" state. Selecting a button,
 // by the user or from code, runs the pair's handler once, and only on a real change;
 // clearing the selection from code runs nothing.
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QRadioButton;
@@ -15,15 +17,18 @@ class OpcionPar : public QObject {
 public:
     // Both buttons are children of `parent`; their captions by index.
     OpcionPar(QWidget *parent, const QString &caption0, const QString &caption1);
+    // One button per caption, indexed from 0.
+    OpcionPar(QWidget *parent, const QStringList &captions);
 
-    QRadioButton *boton(int index) const { return index == 0 ? m_botones[0] : m_botones[1]; }
+    int cantidad() const { return int(m_botones.size()); }
+    QRadioButton *boton(int index) const { return m_botones.at(size_t(index)); }
     QRadioButton *operator()(int index) const { return boton(index); }
 
     // The selected index, -1 when none is.
     int seleccion() const;
     bool seleccionado(int index) const { return seleccion() == index; }
     bool respondida() const { return seleccion() >= 0; }
-    // Selects `index` (0 or 1); the handler runs when the selection changes.
+    // Selects `index`; the handler runs when the selection changes. Any other index does nothing.
     void selecciona(int index);
     // None selected; no handler runs.
     void limpia();
@@ -35,6 +40,6 @@ public:
     std::function<void(int)> alElegir;
 
 private:
-    QRadioButton *m_botones[2];
+    std::vector<QRadioButton *> m_botones;
     QButtonGroup *m_grupo;
 };

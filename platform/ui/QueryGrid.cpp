@@ -21,7 +21,12 @@ QueryGrid::QueryGrid(QWidget *parent) : QTableView(parent), m_model(new QueryGri
     // The last column takes the room the others leave (fitColumns).
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit rowColChange(); });
+    // The original's RowColChange: a move to another row or to another column.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now, const QModelIndex &before) {
+                if (now.row() != before.row() || now.column() != before.column())
+                    emit rowColChange();
+            });
     // A vertical scroll bar coming or going changes the width the columns share.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitColumns(); });
 }
@@ -56,8 +61,16 @@ void QueryGrid::fitColumns()
     // The widest columns are cut to one width L, the largest that lets all fit; none goes below
     // its caption's width.
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    // A header that wraps its captions needs only their longest word on a line.
+    const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
     const auto caption = [&](int c) {
-        return header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + margin;
+        const QString text = m_model->headerData(c, Qt::Horizontal).toString();
+        if (!wraps)
+            return header->fontMetrics().horizontalAdvance(text) + margin;
+        int widest = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, header->fontMetrics().horizontalAdvance(word));
+        return widest + margin;
     };
     const auto width = [&](int c, int level) { return qMax(qMin(columnWidth(c), level), caption(c)); };
     const auto sum = [&](int level) {

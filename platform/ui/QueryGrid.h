@@ -41,7 +41,7 @@ public:
     void fitColumns();
 
 signals:
-    // The current row changed (the original's RowColChange).
+    // The current row or column changed (the original's RowColChange).
     void rowColChange();
 
 protected:

@@ -16,6 +16,19 @@ void QueryGridModel::setColumns(const QList<QueryColumn> &columns)
     endResetModel();
 }
 
+void QueryGridModel::setValueList(int column, const ListaValores &lista)
+{
+    m_valueLists.insert(column, lista);
+    if (!m_rows.empty() && column >= 0 && column < m_columns.size())
+        emit dataChanged(index(0, column), index(int(m_rows.size()) - 1, column), {Qt::DisplayRole});
+}
+
+const ListaValores *QueryGridModel::valueList(int column) const
+{
+    const auto it = m_valueLists.constFind(column);
+    return it == m_valueLists.constEnd() ? nullptr : &*it;
+}
+
 void QueryGridModel::load(db::Database &database, const QString &sql)
 {
     auto rs = database.OpenRecordset(sql, db::dbOpenSnapshot);
@@ -73,6 +86,10 @@ QString QueryGridModel::text(int row, int column) const
     const db::Variant v = value(row, column);
     if (v.isNull())
         return QString();
+    if (const ListaValores *lista = valueList(column)) {
+        if (const auto t = lista->texto(v))
+            return *t;
+    }
     const QString &pattern = m_columns.value(column).pattern;
     if (pattern.isEmpty())
         return v.toString();

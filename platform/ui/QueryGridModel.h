@@ -4,6 +4,7 @@
 // picture chosen by its value.
 
 #include "platform/db/Variant.h"
+#include "platform/ui/ListaValores.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -38,6 +39,9 @@ public:
 
     void setColumns(const QList<QueryColumn> &columns);
     const QList<QueryColumn> &columns() const { return m_columns; }
+    // The column's value list; it stays through later loads and column changes.
+    void setValueList(int column, const ListaValores &lista);
+    const ListaValores *valueList(int column) const;
 
     // Runs the query and holds all its rows. A failure (the engine's JetError, or
     // 3265 for a column the result lacks) reaches the caller and leaves the rows as they were.
@@ -50,13 +54,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The cell's value, and its text as the column shows it (a picture column: the value's text).
+    // The cell's value, and its text as the column shows it: the value list's text, else through
+    // its pattern (a picture column: the value's text).
     // Outside the rows or columns: Null and "".
     db::Variant value(int row, int column) const;
     QString text(int row, int column) const;
 
 private:
     QList<QueryColumn> m_columns;
+    QHash<int, ListaValores> m_valueLists;
     std::vector<std::vector<db::Variant>> m_rows;
 };
 

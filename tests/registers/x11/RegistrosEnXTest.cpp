@@ -6,9 +6,15 @@
 
 #include "platform/ui/FilePicker.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/OpcionPar.h"
+#include "platform/ui/ComboCodigo.h"
 #include "registers/ImportadorTexto.h"
 #include "registers/frmAsisCasillasEF.h"
 #include "registers/frmAsisCasillasEFIng.h"
+#include "registers/frmAsistGastosSujRet.h"
+#include "registers/frmDetVehiculos.h"
+#include "registers/frmGastosNoDomDet.h"
+#include "registers/frmNoDomic.h"
 #include "registers/frmRetDistribucionUtil.h"
 #include "tests/registers/DialogoFixture.h"
 #include "tests/support/AlMostrarse.h"
@@ -16,6 +22,7 @@
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -161,5 +168,44 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     abre(QStringLiteral("frasiscasillasefimp"), 0, {QStringLiteral("301")});
 
-    EXPECT_EQ(fotos, 8);
+    guiones[QStringLiteral("frmDetVehiculos")] = [&](QDialog *d) {
+        auto &f = *static_cast<registros::frmDetVehiculos *>(d);
+        f.optCategVeh->selecciona(1);
+        f.txtPlaca->setText(QStringLiteral("ABC-123"));
+        f.txtMarca->setText(QStringLiteral("TOYOTA COROLLA"));
+        f.MkeAnho->setText(QStringLiteral("2001"));
+        f.txtSaldo->setText(QStringLiteral("60.00"));
+        foto(&f, QStringLiteral("vehiculo"));
+    };
+    abre(QStringLiteral("frmDetVehiculos"), 1, {QString(), QString()});
+
+    core::gsNoDomRuc = ruc;
+    guiones[QStringLiteral("frmNoDomic")] = [&](QDialog *d) {
+        auto &f = *static_cast<registros::frmNoDomic *>(d);
+        f.txtTipoDoc->setText(QStringLiteral("4"));
+        f.txtNumDoc->setText(QStringLiteral("X123"));
+        f.TxtBeneficiario->setText(QStringLiteral("ACME LTD"));
+        f.cboPais->setCurrentIndex(f.cboPais->findText(QStringLiteral("9249"), Qt::MatchStartsWith));
+        f.txtDireccion->setText(QStringLiteral("1 MAIN STREET"));
+        f.txtSinRetencion->setText(QStringLiteral("15,000"));
+        foto(&f, QStringLiteral("no_domiciliado"));
+        int tecla = '1';
+        f.txtConRetencion_KeyPress(tecla); // the assistant, and the line dialog over it
+        foto(&f, QStringLiteral("no_domiciliado_con_totales"));
+    };
+    guiones[QStringLiteral("frmAsistGastosSujRet")] = [&](QDialog *d) {
+        auto &a = *static_cast<registros::frmAsistGastosSujRet *>(d);
+        a.cmdAccion[0]->click();
+        foto(&a, QStringLiteral("asistente_gastos"));
+    };
+    guiones[QStringLiteral("frmGastosNoDomDet")] = [&](QDialog *d) {
+        auto &g = *static_cast<registros::frmGastosNoDomDet *>(d);
+        g.cboGastos->setCurrentIndex(g.cboGastos->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+        g.txtGastoCosto->setText(QStringLiteral("10000"));
+        foto(&g, QStringLiteral("gasto_servicio_01"));
+        g.cmdAccion[0]->click();
+    };
+    abre(QStringLiteral("frmNoDomic"), 0, {});
+
+    EXPECT_EQ(fotos, 13);
 }
