@@ -272,7 +272,7 @@ TEST_F(ListasDetalle, NoDomiciliadosListaTotalesYEliminar)
         EXPECT_EQ(f.txtTotalNoSujeto->text(), QStringLiteral("1,005"));
         EXPECT_EQ(f.txtTotalSujeto->text(), QStringLiteral("2,510"));
 
-        // Modificar hands the row over in the Part's run-time values.
+        // Modificar hands the row over in the dialog's run-time values.
         g->setCurrentRow(1);
         f.cmdNoDomic[1]->click();
         EXPECT_EQ(abiertos.back(), QStringLiteral("frmNoDomic|1"));
