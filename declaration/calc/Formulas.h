@@ -5,9 +5,13 @@
 // its table. They read and write the form only through Frm869's accessors; a box written with
 // the text it already shows runs nothing, which is what ends the cascades.
 
+#include "declaration/calc/FactorActualizacion.h"
+
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
+#include <optional>
 
 class Frm869;
 
@@ -24,13 +28,13 @@ public:
     // copied them, what is there is the previous opening's (or a killed session's), and box 128
     // counts no monthly payments, as with an empty copy.
     void setCopiaTrabajoPropia(bool propia) { m_copiaPropia = propia; }
-    // While the Load runs its cascades, the declaration's box rows are read once and served
-    // from memory until anything is written; outside it every query reads the file.
+    // While the Load runs its cascades, what the formulas read (the declaration's box rows, the
+    // asset movements, the monthly payments, the price indexes) is read once and served from
+    // memory until anything is written; outside it every query reads the file.
     void setLecturaUnica(bool activa)
     {
         m_lecturaUnica = activa;
-        m_filas.clear();
-        m_claveFilas.clear();
+        olvidaLecturas();
     }
 
     // ---- Tax, credits, debt and ITF ------------------------------------------------------------
@@ -100,14 +104,28 @@ private:
     void leeFilasCasilla(int desde, int hasta, qint64 *montos, bool *leido);
     // The fixed-asset or depreciation movement rows of one box, one slot per asset class 1 to 9.
     qint64 totalMovimientos(const QString &tabla, const QString &sCasilla);
+    // The fifteen months' factors, served again while nothing is written during the Load.
+    Factores factores(bool aplica);
+    // What `lee` gives for the query, served again while nothing is written during the Load;
+    // gsSQL is left as the query.
+    template <class Lee> std::optional<qint64> leeUnaVez(const QString &sql, Lee lee);
+    // Drops what was read when anything was written since.
+    void renuevaLecturas();
+    void olvidaLecturas();
 
     Frm869 &m_frm;
     bool m_avisoIndice = false; // the price-index message, once per form
     bool m_copiaPropia = true;
     bool m_lecturaUnica = false;
+    quint64 m_sello = 0;                                // the database's write stamp when read
     QString m_claveFilas;                               // the query the rows below answer
-    quint64 m_selloFilas = 0;                           // the database's write stamp when read
     std::vector<std::pair<double, std::pair<QString, QString>>> m_filas; // box number, box, value
+    QHash<QString, std::optional<qint64>> m_totales;    // by query
+    struct Leidos {
+        std::optional<Factores> factores;
+        std::optional<QString> sql; // gsSQL as their reading left it, when it ran a query
+    } m_factores[2];                // by whether they apply
+    QString m_indiceFactores;       // the December index they took
 };
 
 } // namespace declaracion

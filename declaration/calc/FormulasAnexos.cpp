@@ -70,7 +70,8 @@ std::vector<std::pair<QString, QString>> Formulas::filasCasilla(int desde, int h
     }
     // The range holds no index, so the whole declaration comes in the same order.
     const QString todas = sqlFilasCasilla(QString());
-    if (todas != m_claveFilas || core::gdbDatos->writeStamp() != m_selloFilas) {
+    renuevaLecturas();
+    if (todas != m_claveFilas) {
         m_filas.clear();
         for (auto rs = consulta(todas); !rs->eof(); rs->MoveNext()) {
             const db::Variant casilla = rs->field(QStringLiteral("Casilla"));
@@ -78,13 +79,65 @@ std::vector<std::pair<QString, QString>> Formulas::filasCasilla(int desde, int h
                 m_filas.push_back({vb::Val(casilla.toString()), {casilla.toString(), rs->field(QStringLiteral("i_valor")).toString()}});
         }
         m_claveFilas = todas;
-        m_selloFilas = core::gdbDatos->writeStamp();
     }
     core::gsSQL = sqlFilasCasilla(rango);
     for (const auto &[numero, fila] : m_filas)
         if (numero >= desde && numero <= hasta)
             filas.push_back(fila);
     return filas;
+}
+
+void Formulas::olvidaLecturas()
+{
+    m_filas.clear();
+    m_claveFilas.clear();
+    m_totales.clear();
+    m_factores[0] = {};
+    m_factores[1] = {};
+}
+
+void Formulas::renuevaLecturas()
+{
+    const quint64 sello = core::gdbDatos->writeStamp();
+    if (sello != m_sello)
+        olvidaLecturas();
+    m_sello = sello;
+}
+
+template <class Lee> std::optional<qint64> Formulas::leeUnaVez(const QString &sql, Lee lee)
+{
+    if (!m_lecturaUnica)
+        return lee(consulta(sql));
+    renuevaLecturas();
+    auto it = m_totales.constFind(sql);
+    if (it == m_totales.constEnd())
+        it = m_totales.insert(sql, lee(consulta(sql)));
+    core::gsSQL = sql;
+    return *it;
+}
+
+Factores Formulas::factores(bool aplica)
+{
+    if (!m_lecturaUnica)
+        return FactoresActualizacion(aplica);
+    renuevaLecturas();
+    if (m_indiceFactores != core::gsIndiceDiciembre) {
+        m_factores[0] = {};
+        m_factores[1] = {};
+        m_indiceFactores = core::gsIndiceDiciembre;
+    }
+    Leidos &f = m_factores[aplica];
+    if (!f.factores) {
+        // Without a month to look up no query runs and gsSQL keeps what it held.
+        const QString antes = core::gsSQL;
+        core::gsSQL = QString();
+        f.factores = FactoresActualizacion(aplica);
+        f.sql = core::gsSQL.isNull() ? std::nullopt : std::optional<QString>(core::gsSQL);
+        core::gsSQL = antes;
+    }
+    if (f.sql)
+        core::gsSQL = *f.sql;
+    return *f.factores;
 }
 
 void Formulas::leeFilasCasilla(int desde, int hasta, qint64 *montos, bool *leido)
@@ -160,13 +213,15 @@ qint64 Formulas::totalMovimientos(const QString &tabla, const QString &sCasilla)
         sql += QStringLiteral(" AND CORREL='") + db::sqlEscape(f.sCorrel) + QStringLiteral("'");
     sql += QStringLiteral(" AND CASILLA='") + db::sqlEscape(sCasilla) + QStringLiteral("'");
 
-    qint64 montos[10] = {};
-    for (auto rs = consulta(sql); !rs->eof(); rs->MoveNext()) {
-        // One row per asset class 1 to 9; a row of any other class has no slot.
-        if (const int clase = ClaseActivo(rs->field(QStringLiteral("ClaseAct")).toString()))
-            montos[clase] = importeFila(*rs, QStringLiteral("SaldoFin"));
-    }
-    return suma(montos, 1, 9);
+    return *leeUnaVez(sql, [](std::unique_ptr<db::Recordset> rs) -> std::optional<qint64> {
+        qint64 montos[10] = {};
+        for (; !rs->eof(); rs->MoveNext()) {
+            // One row per asset class 1 to 9; a row of any other class has no slot.
+            if (const int clase = ClaseActivo(rs->field(QStringLiteral("ClaseAct")).toString()))
+                montos[clase] = importeFila(*rs, QStringLiteral("SaldoFin"));
+        }
+        return suma(montos, 1, 9);
+    });
 }
 
 void Formulas::Calcular317417(const QString &sCasilla)
@@ -186,7 +241,7 @@ void Formulas::Calcular328428(const QString &sCasilla)
 void Formulas::Calcular128_131(qint16 Index)
 {
     Frm869 &f = m_frm;
-    const Factores factores = FactoresActualizacion(AplicaActualizacion(f.boxText(481), f.boxText(483)));
+    const Factores factores = this->factores(AplicaActualizacion(f.boxText(481), f.boxText(483)));
     if (const QString sinIndice = factores.sinIndice(); !sinIndice.isEmpty()) {
         // A wrong total would pass for a right one: box 128 stays as it was.
         if (!f.bCargando)
@@ -196,14 +251,19 @@ void Formulas::Calcular128_131(qint16 Index)
     qint64 total = 0;
     for (int k = 1; m_copiaPropia && k <= kMesesPagos; ++k) {
         const QString periodo = (k <= 12 ? core::gsPeriodo : QStringLiteral("2005")) + PeriodoMes(k).right(2);
-        auto rs = consulta(QStringLiteral("SELECT * FROM TMPACTA") + QStringLiteral(" WHERE PER_PAG='")
-                           + db::sqlEscape(periodo) + QStringLiteral("'") + QStringLiteral(" AND TIPO_ASIST='4'"));
-        if (rs->eof())
-            continue;
-        qint64 pagos = 0;
-        for (const char *campo : {"saluti", "compen", "otrcre", "pago_r"})
-            pagos += importeFila(*rs, QLatin1String(campo));
-        total += core::MontoActualizado(pagos, factores.mes[k - 1].milesimas);
+        const std::optional<qint64> pagos =
+            leeUnaVez(QStringLiteral("SELECT * FROM TMPACTA") + QStringLiteral(" WHERE PER_PAG='") + db::sqlEscape(periodo)
+                          + QStringLiteral("'") + QStringLiteral(" AND TIPO_ASIST='4'"),
+                      [](std::unique_ptr<db::Recordset> rs) -> std::optional<qint64> {
+                          if (rs->eof())
+                              return std::nullopt;
+                          qint64 suma = 0;
+                          for (const char *campo : {"saluti", "compen", "otrcre", "pago_r"})
+                              suma += importeFila(*rs, QLatin1String(campo));
+                          return suma;
+                      });
+        if (pagos)
+            total += core::MontoActualizado(*pagos, factores.mes[k - 1].milesimas);
     }
     if (total < 0)
         total = 0;

@@ -273,3 +273,51 @@ TEST_F(Anexos, IndiceInutilizableUnSoloAviso)
               QStringLiteral("No se puede actualizar la casilla 128: el índice de precios del periodo 200401 no existe o es cero."));
     EXPECT_EQ(otro->boxText(128), QStringLiteral("(100)"));
 }
+
+// While the Load's cascades run, the movement totals, the monthly payments and the price
+// indexes are read once; anything written since, by this program or another, or another
+// December index, is read again, and gsSQL is left as reading the file would leave it.
+TEST_F(Anexos, LeidosUnaVezDuranteLaCargaHastaQueAlgoSeEscribe)
+{
+    indice(QStringLiteral("200402"), QStringLiteral("156.756872")); // factor 1.054
+    mensual(QStringLiteral("200402"), QStringLiteral("1000"));
+    movimiento(QStringLiteral("F971MOV_IME"), QStringLiteral("317"), QStringLiteral("1"), QStringLiteral("50"));
+    movimiento(QStringLiteral("F971MOVDA_IME"), QStringLiteral("328"), QStringLiteral("1"), QStringLiteral("60"));
+    const auto calcula = [](Frm869 &f, const char *c481, bool copiaPropia) {
+        pon(f, {{481, c481}});
+        core::gsSQL = QStringLiteral("before");
+        declaracion::Formulas &formulas = f.motor().formulas();
+        formulas.setCopiaTrabajoPropia(copiaPropia);
+        formulas.Calcular317417(QStringLiteral("317"));
+        formulas.Calcular328428(QStringLiteral("328"));
+        formulas.Calcular128_131(128);
+        return std::vector<QString>{f.boxText(317), f.boxText(328), f.boxText(128), core::gsSQL};
+    };
+    // A second form reads the file every time.
+    const auto delArchivo = nuevoFormulario();
+    formulas().setLecturaUnica(true);
+    const std::vector<std::pair<const char *, std::function<void()>>> pasos = {
+        {"nothing written", [] {}},
+        {"a movement row", [&] { movimiento(QStringLiteral("F971MOV_IME"), QStringLiteral("317"), QStringLiteral("2"), QStringLiteral("7")); }},
+        {"a monthly row", [&] { sql(QStringLiteral("UPDATE TMPACTA SET saluti='2000' WHERE per_pag='200402'")); }},
+        {"an index", [&] { indice(QStringLiteral("200402"), QStringLiteral("165.203249")); }},
+        {"another program", [&] {
+             db::Database::open(databasePath())
+                 ->Execute(QStringLiteral("UPDATE F971MOVDA_IME SET SaldoFin='90' WHERE casilla='328'"), db::dbFailOnError);
+         }},
+        {"another December index", [&] { core::gsIndiceDiciembre = QStringLiteral("330.406498"); }},
+    };
+    for (const auto &[paso, cambia] : pasos) {
+        SCOPED_TRACE(paso);
+        cambia();
+        for (const char *c481 : {"", "1", ""})
+            for (bool copiaPropia : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c481 << " " << copiaPropia);
+                EXPECT_EQ(calcula(frm(), c481, copiaPropia), calcula(*delArchivo, c481, copiaPropia));
+            }
+    }
+    EXPECT_EQ(caja(317), QStringLiteral("57"));
+    EXPECT_EQ(caja(328), QStringLiteral("(90)"));
+    EXPECT_EQ(caja(128), QStringLiteral("(0)")); // the last reading took no monthly rows
+    formulas().setLecturaUnica(false);
+}
