@@ -1,5 +1,6 @@
 #include "platform/ui/QueryGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +30,34 @@ QueryGrid::QueryGrid(QWidget *parent) : QTableView(parent), m_model(new QueryGri
             });
     // A vertical scroll bar coming or going changes the width the columns share.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitColumns(); });
+    const auto forget = [this] { m_contentWidths.clear(); };
+    connect(m_model, &QAbstractItemModel::modelReset, this, forget);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, forget);
+}
+
+void QueryGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_contentWidths.clear();
+    QTableView::changeEvent(event);
+}
+
+int QueryGrid::contentWidth(int column)
+{
+    // Beyond the header's precision Qt measures only the rows around those shown: no reuse.
+    if (m_model->rowCount() > horizontalHeader()->resizeContentsPrecision())
+        return sizeHintForColumn(column);
+    if (m_contentWidths.size() != size_t(m_model->columnCount()))
+        m_contentWidths.assign(size_t(m_model->columnCount()), -1);
+    int &width = m_contentWidths[size_t(column)];
+    if (width < 0)
+        width = sizeHintForColumn(column);
+    return width;
 }
 
 void QueryGrid::fitColumns()
@@ -47,7 +76,8 @@ void QueryGrid::fitColumns()
             fixedTotal += columnWidth(c);
             continue;
         }
-        resizeColumnToContents(c);
+        // What resizeColumnToContents does, with the rows measured once.
+        setColumnWidth(c, qMax(contentWidth(c), header->sectionSizeHint(c)));
         columns.push_back(c);
         total += columnWidth(c);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/QueryGridModel.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace ui {
 
@@ -46,9 +47,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A column's content width as resizeColumnToContents measures it, kept until the rows, the
+    // font or the style change: the fit runs again on every scroll bar and width change.
+    int contentWidth(int column);
     QueryGridModel *m_model;
+    std::vector<int> m_contentWidths; // -1 while unmeasured
 };
 
 } // namespace ui

@@ -142,3 +142,39 @@ TEST_F(QueryGridTest, ColumnsFitTheGridWithoutSidewaysScrolling)
         EXPECT_GE(h->sectionSize(c), contenido(c)) << c;
     EXPECT_EQ(h->length(), grid.viewport()->width());
 }
+
+// The fit measures each column's rows once, yet follows new rows, new shown texts and a new font.
+TEST_F(QueryGridTest, FittedWidthsFollowTheRowsTheirTextsAndTheFont)
+{
+    grid.resize(1400, 200);
+    grid.show();
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    QHeaderView *h = grid.horizontalHeader();
+    const auto ajustadas = [&](const char *paso) {
+        grid.fitColumns();
+        for (int c = 0; c < 5; ++c) // the last shown column takes what is left
+            EXPECT_EQ(h->sectionSize(c),
+                      qMax(static_cast<QAbstractItemView &>(grid).sizeHintForColumn(c), h->sectionSizeHint(c)))
+                << paso << ": " << c;
+    };
+    ajustadas("loaded");
+    const int factor = h->sectionSize(2), ruc = h->sectionSize(0);
+
+    database->Execute("UPDATE T SET FACTOR = 'WWWWWWWWWWWW' WHERE PERI = '122004'");
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    ajustadas("rows read again");
+    EXPECT_GT(h->sectionSize(2), factor);
+
+    ui::ListaValores nombres;
+    nombres.agrega(QStringLiteral("20512345671"), QStringLiteral("COMERCIAL LOS ANDES DEL NORTE S.A.C."));
+    grid.queryModel()->setValueList(0, nombres);
+    ajustadas("a value list");
+    EXPECT_GT(h->sectionSize(0), ruc);
+
+    QFont grande = grid.font();
+    grande.setPointSize(grande.pointSize() * 2);
+    grid.setFont(grande);
+    const int antes = h->sectionSize(0);
+    ajustadas("a larger font");
+    EXPECT_GT(h->sectionSize(0), antes);
+}
