@@ -2,12 +2,13 @@
 
 #include "core/ui/MDIFrm.h"
 #include "platform/components/KRVStatBar.h"
+#include "platform/ui/FormFont.h"
+#include "platform/ui/ListaDesplegable.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QWidget>
@@ -86,14 +87,16 @@ void ActualizaBarraEstado(const QString &ruc, const QString &nombre, const QStri
 int AnchoCaracter(QWidget *form)
 {
     static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFontMetrics medidas = form ? QFontMetrics(fuente, form) : QFontMetrics(fuente);
-    return medidas.horizontalAdvance(letras) / 52;
+    return ui::anchoTextoFijo(QFontDatabase::systemFont(QFontDatabase::GeneralFont), form, letras) / 52;
 }
 
 void AnchoCombo(QWidget *form, QComboBox *combo, qint16 n)
 {
-    combo->view()->setMinimumWidth(std::max(0, AnchoCaracter(form) * (n - 2)));
+    const int ancho = std::max(0, AnchoCaracter(form) * (n - 2));
+    if (auto *lista = qobject_cast<ui::ListaDesplegable *>(combo))
+        lista->setAnchoLista(ancho); // its popup is built when it first opens
+    else
+        combo->view()->setMinimumWidth(ancho);
 }
 
 } // namespace core

@@ -30,7 +30,8 @@ public:
     void setCopiaTrabajoPropia(bool propia) { m_copiaPropia = propia; }
     // While the Load runs its cascades, what the formulas read (the declaration's box rows, the
     // asset movements, the monthly payments, the price indexes) is read once and served from
-    // memory until anything is written; outside it every query reads the file.
+    // memory until this program writes anything: the Load is one operation, and what another
+    // program commits meanwhile is read once it is over. Outside it every query reads the file.
     void setLecturaUnica(bool activa)
     {
         m_lecturaUnica = activa;
@@ -109,7 +110,7 @@ private:
     // What `lee` gives for the query, served again while nothing is written during the Load;
     // gsSQL is left as the query.
     template <class Lee> std::optional<qint64> leeUnaVez(const QString &sql, Lee lee);
-    // Drops what was read when anything was written since.
+    // Drops what was read when this program has written anything since.
     void renuevaLecturas();
     void olvidaLecturas();
 
@@ -117,7 +118,7 @@ private:
     bool m_avisoIndice = false; // the price-index message, once per form
     bool m_copiaPropia = true;
     bool m_lecturaUnica = false;
-    quint64 m_sello = 0;                                // the database's write stamp when read
+    quint64 m_sello = 0;                                // the rows this program had written when read
     QString m_claveFilas;                               // the query the rows below answer
     std::vector<std::pair<double, std::pair<QString, QString>>> m_filas; // box number, box, value
     QHash<QString, std::optional<qint64>> m_totales;    // by query

@@ -98,7 +98,7 @@ void Formulas::olvidaLecturas()
 
 void Formulas::renuevaLecturas()
 {
-    const quint64 sello = core::gdbDatos->writeStamp();
+    const quint64 sello = core::gdbDatos->changesMade();
     if (sello != m_sello)
         olvidaLecturas();
     m_sello = sello;

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-ComboBloqueable::ComboBloqueable(QWidget *parent) : QComboBox(parent)
+ComboBloqueable::ComboBloqueable(QWidget *parent) : ui::ListaDesplegable(parent)
 {
     setEditable(false);
 }
@@ -29,7 +29,7 @@ void ComboBloqueable::quitaSeleccion()
 void ComboBloqueable::showPopup()
 {
     if (!m_bloqueado)
-        QComboBox::showPopup();
+        ui::ListaDesplegable::showPopup();
 }
 
 void ComboBloqueable::keyPressEvent(QKeyEvent *event)
@@ -44,7 +44,7 @@ void ComboBloqueable::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    QComboBox::keyPressEvent(event);
+    ui::ListaDesplegable::keyPressEvent(event);
 }
 
 void ComboBloqueable::mousePressEvent(QMouseEvent *event)
@@ -54,7 +54,7 @@ void ComboBloqueable::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QComboBox::mousePressEvent(event);
+    ui::ListaDesplegable::mousePressEvent(event);
 }
 
 void ComboBloqueable::wheelEvent(QWheelEvent *event)
@@ -63,5 +63,5 @@ void ComboBloqueable::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    QComboBox::wheelEvent(event);
+    ui::ListaDesplegable::wheelEvent(event);
 }

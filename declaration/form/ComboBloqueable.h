@@ -3,10 +3,11 @@
 // the focus and passes Enter to the key handlers, but the user cannot change the selection.
 // Filling it never runs the selection handler (see llena).
 
-#include <QComboBox>
+#include "platform/ui/ListaDesplegable.h"
+
 #include <functional>
 
-class ComboBloqueable : public QComboBox {
+class ComboBloqueable : public ui::ListaDesplegable {
     Q_OBJECT
 public:
     explicit ComboBloqueable(QWidget *parent = nullptr);

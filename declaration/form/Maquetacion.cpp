@@ -3,6 +3,7 @@
 #include "core/data/ConceptosCasilla.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/FormFont.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,14 +47,14 @@ int anchoImporte(const QWidget *caja)
 {
     // The text, the line edit's own margins (2 a side) and its frame.
     const int marco = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja);
-    return caja->fontMetrics().horizontalAdvance(QStringLiteral("(999,999,999,999)")) + 2 * 2 + 2 * marco + 2;
+    return ui::anchoTextoFijo(caja, QStringLiteral("(999,999,999,999)")) + 2 * 2 + 2 * marco + 2;
 }
 
 QLabel *numero(int casilla, QWidget *parent)
 {
     auto *l = new QLabel(QStringLiteral("%1").arg(casilla, 3, 10, QLatin1Char('0')), parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("999")) + 2);
+    l->setFixedWidth(ui::anchoTextoFijo(l, QStringLiteral("999")) + 2);
     return l;
 }
 

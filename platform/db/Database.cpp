@@ -16,7 +16,7 @@ namespace db {
 namespace {
 
 int g_defaultBusyTimeout = 2500;
-constexpr size_t kStatementCacheSize = 64;
+constexpr size_t kStatementCacheSize = 256;
 constexpr int kTranslationCacheSize = 512;
 
 QString utf8(const char *s) { return QString::fromUtf8(s ? s : ""); }
@@ -345,11 +345,9 @@ void Database::Close()
     runRollbackActions(0); // closing rolls back what was open
 }
 
-quint64 Database::writeStamp()
+quint64 Database::changesMade() const
 {
-    Statement st(*this, QStringLiteral("PRAGMA data_version")); // other connections' commits
-    const quint64 others = st.step() ? quint64(sqlite3_column_int64(st.get(), 0)) : 0;
-    return (others << 40) ^ quint64(sqlite3_total_changes64(m_db));
+    return m_db ? quint64(sqlite3_total_changes64(m_db)) : 0;
 }
 
 void Database::QuickCheck()

@@ -74,9 +74,10 @@ public:
     // same for every value, so it is prepared once.
     void Execute(const QString &sql, int options, const std::vector<Variant> &parameters);
     long RecordsAffected() const { return m_recordsAffected; }
-    // Changes whenever this connection writes a row or another program commits: what was read
-    // while it stays the same may be served again.
-    quint64 writeStamp();
+    // Rows this connection has inserted, updated or deleted since it opened (a write rolled back
+    // counts too). Another program's commits leave it as it is: it tells one operation that
+    // what it read is still what it wrote over, without touching the file.
+    quint64 changesMade() const;
 
     // A SELECT, or a table's name for the whole table. A dynaset on a
     // single-table SELECT is updatable; any other recordset is read-only.

@@ -88,16 +88,23 @@ void Recordset::open(Database &db, const dialect::Translation &query, int type, 
 {
     d->db = Engine::shared(db);
     d->type = type;
-    const auto &tables = Engine::tables(db); // fresh once; the lookups below use it as it is
+    const bool dynaset = type != dbOpenSnapshot && !query.table.isEmpty();
+    // A dynaset needs its table's definition before its query; a snapshot reads the schema
+    // after its first step, while that step's read lock is held, so that checking the schema's
+    // version costs no lock of its own.
+    const std::map<QString, TableInfo> *tables = dynaset ? &Engine::tables(db) : nullptr;
     auto lookup = [&](const QString &name) -> const TableInfo * {
-        auto it = tables.find(name.toLower());
-        return it == tables.end() ? nullptr : &it->second;
+        auto it = tables->find(name.toLower());
+        return it == tables->end() ? nullptr : &it->second;
     };
-    const TableInfo *table = type != dbOpenSnapshot && !query.table.isEmpty() ? lookup(query.table) : nullptr;
+    const TableInfo *table = dynaset ? lookup(query.table) : nullptr;
     const int first = table ? 1 : 0; // the rowid
     Statement st(db, table ? query.sqlWithRowid : query.sql, dialect::Select);
     sqlite3_stmt *s = st.get();
     bindParameters(s, parameters, d->bound);
+    bool hasRow = st.step();
+    if (!tables)
+        tables = &Engine::tables(db); // fresh once; the lookups below use it as it is
     const int columns = sqlite3_column_count(s);
     std::vector<DataType> types;
     for (int c = first; c < columns; ++c) {
@@ -119,7 +126,7 @@ void Recordset::open(Database &db, const dialect::Translation &query, int type, 
         d->writable.push_back(writable);
         types.push_back(f.type);
     }
-    while (st.step()) {
+    for (; hasRow; hasRow = st.step()) {
         std::vector<Variant> row;
         row.reserve(types.size());
         for (int c = first; c < columns; ++c)

@@ -73,8 +73,9 @@ Variant readValue(sqlite3_stmt *stmt, int column, DataType type)
         stored = Variant(sqlite3_column_double(stmt, column));
         break;
     default: {
-        const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(stmt, column));
-        stored = Variant(QString::fromUtf16(text, sqlite3_column_bytes16(stmt, column) / 2));
+        // The file holds UTF-8: read as stored, without SQLite's conversion to UTF-16.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        stored = Variant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
         if (type == DataType::Date) {
             const QDateTime date = parseDateText(stored.toString());
             return date.isValid() ? Variant(date) : stored;

@@ -15,7 +15,15 @@ inline QColor backColor(const QWidget *box)
 
 inline void setBackColor(QWidget *box, const QColor &color)
 {
-    QPalette p = box->palette();
+    // A box already given this colour keeps its palette: setting it again changes nothing but
+    // costs Qt a resolution of the whole palette.
+    const QPalette &actual = box->palette();
+    bool igual = true;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        igual = igual && actual.isBrushSet(group, QPalette::Base) && actual.color(group, QPalette::Base) == color;
+    if (igual)
+        return;
+    QPalette p = actual;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Base, color);
     box->setPalette(p);

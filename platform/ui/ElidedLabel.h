@@ -24,7 +24,11 @@ protected:
 
 private:
     void elide();
+    // The whole text's advance, measured once until the text, font or resolution changes.
+    int anchoTexto() const;
     QString m_text;
+    mutable int m_ancho = -1;
+    mutable int m_dpi = 0;
 };
 
 } // namespace ui

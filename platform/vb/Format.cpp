@@ -6,7 +6,11 @@
 #include "platform/vb/Parsing.h"
 #include "platform/vb/Runtime.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vb {
@@ -171,18 +175,43 @@ struct NumberPattern {
     }
 };
 
-QString formatNumber(double value, const QString &pattern)
+// A pattern as read once: whether it formats dates, and its number sections.
+struct ParsedPattern {
+    bool date = false;
+    std::optional<NumberPattern> positive, negative, zero; // negative, zero: when given
+};
+
+// The same few patterns are formatted over and over: each is read once per thread.
+const ParsedPattern &parsed(const QString &pattern)
+{
+    thread_local QHash<QString, std::shared_ptr<const ParsedPattern>> known;
+    if (auto it = known.constFind(pattern); it != known.constEnd())
+        return **it;
+    auto p = std::make_shared<ParsedPattern>();
+    p->date = isDatePattern(pattern);
+    if (!p->date) {
+        const QStringList parts = sections(pattern);
+        p->positive.emplace(parts[0]);
+        if (parts.size() > 1 && !parts[1].isEmpty())
+            p->negative.emplace(parts[1]);
+        if (parts.size() > 2 && !parts[2].isEmpty())
+            p->zero.emplace(parts[2]);
+    }
+    if (known.size() >= 256)
+        known.clear(); // patterns built from data would otherwise grow it without end
+    return **known.insert(pattern, std::move(p));
+}
+
+QString formatNumber(double value, const ParsedPattern &pattern)
 {
     if (!std::isfinite(value))
         throw RuntimeError(6, QStringLiteral("Overflow"));
-    const QStringList parts = sections(pattern);
-    const NumberPattern positive(parts[0]);
-    const bool hasNegative = parts.size() > 1 && !parts[1].isEmpty();
-    const bool hasZero = parts.size() > 2 && !parts[2].isEmpty();
+    const NumberPattern &positive = *pattern.positive;
+    const bool hasNegative = pattern.negative.has_value();
 
     detail::DecimalDigits digits = detail::DecimalDigits::fromDouble(value);
     if (digits.isNegative()) {
-        const NumberPattern negative(hasNegative ? parts[1] : parts[0]);
+        const NumberPattern &negative = hasNegative ? *pattern.negative : positive;
         digits.roundHalfAway(negative.fracPlaces);
         // A value that rounds to zero shows as zero: no "-0", no "(0)".
         if (!digits.isZero())
@@ -190,8 +219,8 @@ QString formatNumber(double value, const QString &pattern)
     } else {
         digits.roundHalfAway(positive.fracPlaces);
     }
-    if (digits.isZero() && hasZero)
-        return NumberPattern(parts[2]).write(digits, false);
+    if (digits.isZero() && pattern.zero)
+        return pattern.zero->write(digits, false);
     return positive.write(digits, false);
 }
 
@@ -268,21 +297,23 @@ QString Format(double value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return CStr(value);
-    if (isDatePattern(pattern))
+    const ParsedPattern &p = parsed(pattern);
+    if (p.date)
         return formatDateTime(detail::dateTimeFromSerial(value), pattern);
-    return formatNumber(value, pattern);
+    return formatNumber(value, p);
 }
 
 QString Format(const QString &value, const QString &pattern)
 {
     if (pattern.isEmpty())
         return value;
-    if (isDatePattern(pattern)) {
+    const ParsedPattern &p = parsed(pattern);
+    if (p.date) {
         QDateTime date;
         return detail::textToDateTime(value, date) ? formatDateTime(date, pattern) : value;
     }
     double number = 0;
-    return detail::textToNumber(value, number) ? formatNumber(number, pattern) : value;
+    return detail::textToNumber(value, number) ? formatNumber(number, p) : value;
 }
 
 QString Format(const QDate &value, const QString &pattern)
@@ -294,9 +325,10 @@ QString Format(const QDateTime &value, const QString &pattern)
 {
     if (!value.isValid())
         return QString();
-    if (isDatePattern(pattern))
+    const ParsedPattern &p = parsed(pattern);
+    if (p.date)
         return formatDateTime(value, pattern);
-    return formatNumber(detail::serialFromDateTime(value), pattern);
+    return formatNumber(detail::serialFromDateTime(value), p);
 }
 
 } // namespace vb

@@ -1,6 +1,7 @@
 #include "core/ui/MDIFrm.h"
 #include "core/ui/Ventanas.h"
 #include "platform/components/KRVStatBar.h"
+#include "platform/ui/ListaDesplegable.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -72,4 +73,22 @@ TEST_F(Ventanas, AnchoComboIsTwoCharactersLessThanAsked)
     EXPECT_EQ(combo.view()->minimumWidth(), 63 * letra);
     core::AnchoCombo(&principal, &combo, 2);
     EXPECT_EQ(combo.view()->minimumWidth(), 0);
+}
+
+// A list of the program's own builds no popup for its width: the width waits for the popup to
+// open, or goes on a popup already built.
+TEST_F(Ventanas, AnchoComboWaitsForThePopupOfAProgramList)
+{
+    const int letra = core::AnchoCaracter(&principal);
+    ui::ListaDesplegable lista(&principal);
+    lista.addItems({QStringLiteral("01"), QStringLiteral("02")});
+    core::AnchoCombo(&principal, &lista, 40);
+    EXPECT_EQ(lista.findChild<QAbstractItemView *>(), nullptr);
+    EXPECT_EQ(lista.anchoLista(), 38 * letra);
+    principal.show();
+    lista.showPopup();
+    EXPECT_EQ(lista.view()->minimumWidth(), 38 * letra);
+    lista.hidePopup();
+    core::AnchoCombo(&principal, &lista, 10);
+    EXPECT_EQ(lista.view()->minimumWidth(), 8 * letra);
 }

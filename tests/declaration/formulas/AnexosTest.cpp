@@ -301,10 +301,6 @@ TEST_F(Anexos, LeidosUnaVezDuranteLaCargaHastaQueAlgoSeEscribe)
         {"a movement row", [&] { movimiento(QStringLiteral("F971MOV_IME"), QStringLiteral("317"), QStringLiteral("2"), QStringLiteral("7")); }},
         {"a monthly row", [&] { sql(QStringLiteral("UPDATE TMPACTA SET saluti='2000' WHERE per_pag='200402'")); }},
         {"an index", [&] { indice(QStringLiteral("200402"), QStringLiteral("165.203249")); }},
-        {"another program", [&] {
-             db::Database::open(databasePath())
-                 ->Execute(QStringLiteral("UPDATE F971MOVDA_IME SET SaldoFin='90' WHERE casilla='328'"), db::dbFailOnError);
-         }},
         {"another December index", [&] { core::gsIndiceDiciembre = QStringLiteral("330.406498"); }},
     };
     for (const auto &[paso, cambia] : pasos) {
@@ -317,7 +313,15 @@ TEST_F(Anexos, LeidosUnaVezDuranteLaCargaHastaQueAlgoSeEscribe)
             }
     }
     EXPECT_EQ(caja(317), QStringLiteral("57"));
-    EXPECT_EQ(caja(328), QStringLiteral("(90)"));
+    EXPECT_EQ(caja(328), QStringLiteral("(60)"));
     EXPECT_EQ(caja(128), QStringLiteral("(0)")); // the last reading took no monthly rows
+
+    // Another program's commit during the Load is read once the Load is over.
+    db::Database::open(databasePath())
+        ->Execute(QStringLiteral("UPDATE F971MOVDA_IME SET SaldoFin='90' WHERE casilla='328'"), db::dbFailOnError);
+    calcula(frm(), "", true);
+    EXPECT_EQ(caja(328), QStringLiteral("(60)"));
     formulas().setLecturaUnica(false);
+    EXPECT_EQ(calcula(frm(), "", true), calcula(*delArchivo, "", true));
+    EXPECT_EQ(caja(328), QStringLiteral("(90)"));
 }

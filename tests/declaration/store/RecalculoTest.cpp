@@ -315,8 +315,8 @@ TEST_F(Recalculo, FalloEnUnaFilaSeMuestraYElFormularioSigue)
     });
 }
 
-// The Load's cascades read the box rows once; a row written since, by this program or another,
-// is read again.
+// The Load's cascades read the box rows once; a row this program writes since is read again,
+// and another program's once the Load is over.
 TEST_F(Recalculo, FilasLeidasUnaVezHastaQueAlgoSeEscribe)
 {
     grabaCasilla(kRuc, QStringLiteral("520"), QStringLiteral("100"));
@@ -333,7 +333,9 @@ TEST_F(Recalculo, FilasLeidasUnaVezHastaQueAlgoSeEscribe)
         auto otro = db::Database::open(databasePath());
         otro->Execute(QStringLiteral("UPDATE DET SET I_VALOR='3' WHERE CASILLA='521'"), db::dbFailOnError);
         formulas.Calcular103105(QStringLiteral("103"));
-        EXPECT_EQ(f.boxText(103), QStringLiteral("103"));
+        EXPECT_EQ(f.boxText(103), QStringLiteral("120"));
         formulas.setLecturaUnica(false);
+        formulas.Calcular103105(QStringLiteral("103"));
+        EXPECT_EQ(f.boxText(103), QStringLiteral("103"));
     });
 }

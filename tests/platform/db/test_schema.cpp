@@ -263,3 +263,43 @@ TEST_F(Schema, TablesMadeWithoutTheLayerAreDescribed)
 }
 
 } // namespace
+
+namespace {
+
+// A snapshot reads the schema after its first row; a column another program adds or changes
+// between two snapshots is read with its type, rows or none.
+TEST_F(Schema, ASnapshotTakesAnotherProgramsSchemaChange)
+{
+    exec("CREATE TABLE T_CAMBIA (x Long, y Text(5))");
+    exec("INSERT INTO T_CAMBIA VALUES (1, 'uno')");
+    EXPECT_EQ(rows("SELECT * FROM T_CAMBIA"), QStringList{"1|uno"});
+    auto otro = db::Database::open(path());
+    otro->Execute(QStringLiteral("ALTER TABLE T_CAMBIA ADD COLUMN z Date"), db::dbFailOnError);
+    otro->Execute(QStringLiteral("UPDATE T_CAMBIA SET z = #2004-12-31#"), db::dbFailOnError);
+    for (const char *donde : {"", " WHERE x = 2"}) {
+        SCOPED_TRACE(donde);
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM T_CAMBIA") + QLatin1String(donde), db::dbOpenSnapshot);
+        ASSERT_EQ(rs->fieldCount(), 3);
+        EXPECT_EQ(rs->fieldInfo(2).type, DataType::Date);
+        if (!rs->EOF_())
+            EXPECT_EQ(rs->field(2).type(), DataType::Date);
+    }
+}
+
+// What this connection writes moves its count of changes; another program's commit does not.
+TEST_F(Schema, ChangesMadeCountsThisConnectionsWritesOnly)
+{
+    exec("CREATE TABLE T_CUENTA (x Long)");
+    const quint64 antes = db->changesMade();
+    exec("INSERT INTO T_CUENTA VALUES (1)");
+    EXPECT_GT(db->changesMade(), antes);
+    const quint64 propio = db->changesMade();
+    db::Database::open(path())->Execute(QStringLiteral("INSERT INTO T_CUENTA VALUES (2)"), db::dbFailOnError);
+    EXPECT_EQ(db->changesMade(), propio);
+    exec("DELETE FROM T_CUENTA WHERE x = 99"); // nothing to delete
+    EXPECT_EQ(db->changesMade(), propio);
+    exec("DELETE FROM T_CUENTA");
+    EXPECT_EQ(db->changesMade(), propio + 2);
+}
+
+} // namespace

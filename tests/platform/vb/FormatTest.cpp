@@ -177,4 +177,18 @@ TEST(Format, UndefinedNumbersRaiseOverflow)
     }
 }
 
+// Patterns are read once and kept: the same pattern gives the same text after hundreds of
+// others have come and gone, and a number and a date pattern of one text never mix.
+TEST(Format, PatternsReadOnceGiveTheSameTexts)
+{
+    const QString primero = Format(-1234.5, "#,##0.00;(#,##0.00);\"cero\"");
+    for (int i = 0; i < 600; ++i)
+        Format(double(i), QStringLiteral("0.%1").arg(QString(i % 12 + 1, u'0')) + QString::number(i));
+    EXPECT_EQ(primero, "(1,234.50)");
+    EXPECT_EQ(Format(-1234.5, "#,##0.00;(#,##0.00);\"cero\""), primero);
+    EXPECT_EQ(Format(0.0, "#,##0.00;(#,##0.00);\"cero\""), "cero");
+    EXPECT_EQ(Format(38352.0, "dd/mm/yyyy"), "31/12/2004");
+    EXPECT_EQ(Format(QStringLiteral("12.5"), "0.00"), "12.50");
+}
+
 } // namespace
