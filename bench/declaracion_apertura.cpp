@@ -7,7 +7,7 @@
 // run once each and the same working-copy rows written, by raw prepared statements in one
 // transaction.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "bench/SueloCrudo.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
@@ -43,7 +43,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -198,12 +197,9 @@ double mideSuelo(sqlite3 *db, const std::vector<std::string> &lecturas, const st
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const ArranqueVentanas arranque(argc, argv);
     // The program's font, which the form's boxes and captions are measured in.
     QApplication::setFont(ui::formFont());
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
     rica::GrabaCompleta(*core::gdbDatos);
     const int filasCopia = rica::GrabaListasDetalle(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();

@@ -6,7 +6,7 @@
 // stored rows deleted and inserted again) by raw prepared statements in one transaction, under
 // the same journal and sync settings.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "bench/SueloCrudo.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -58,10 +57,7 @@ double mideSuelo(sqlite3 *db, const std::vector<std::string> &lecturas, const st
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     const int filasDetalle = llena::escribe(*core::gdbDatos, 40);
     declaracion::RegistraFormulariosDeclaracion();
     QStringList mensajes;

@@ -4,7 +4,7 @@
 // copy is emptied between runs, outside the timing. Median of 7 runs after one warm-up;
 // limit 1 s.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "platform/db/Database.h"
@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -38,14 +37,11 @@ long cuenta(const QString &sql)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
-    core::gsRutaRpt = inst.folder + QStringLiteral("RPT");
+    const ArranqueVentanas arranque(argc, argv);
+    core::gsRutaRpt = arranque.inst.folder + QStringLiteral("RPT");
     const QString ruc = core::goUtil->AgregaDigitoControl(QStringLiteral("2010006660"));
 
-    const QString importar = carpeta.filePath(QStringLiteral("importar"));
+    const QString importar = arranque.carpeta.filePath(QStringLiteral("importar"));
     QDir().mkpath(importar);
     QByteArray datos;
     for (int i = 0; i < 10000; ++i) {
