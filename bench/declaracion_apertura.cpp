@@ -254,10 +254,8 @@ int main(int argc, char **argv)
     }
     long copiadas = 0;
     for (const char *tabla : {"TMPACTA", "TMPF971CASEF", "TMPF971REDUIT", "TMPF971GNDOMRRTA", "TMPF971VEHIC"})
-        copiadas += long(core::gdbDatos->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla),
-                                                       db::dbOpenSnapshot)->field(0).toDouble());
-    copiadas += long(core::gdbDatos->OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM TMPF971BALANCE WHERE SUMMAY_D IS NOT NULL"), db::dbOpenSnapshot)->field(0).toDouble());
+        copiadas += cuentaBench(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla));
+    copiadas += cuentaBench(QStringLiteral("SELECT COUNT(*) FROM TMPF971BALANCE WHERE SUMMAY_D IS NOT NULL"));
     std::sort(tiempos.begin(), tiempos.end());
     std::sort(suelos.begin(), suelos.end());
     const double mediana = tiempos[tiempos.size() / 2];

@@ -26,15 +26,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-long cuenta(const QString &sql)
-{
-    return long(core::gdbDatos->OpenRecordset(sql, db::dbOpenSnapshot)->field(0).toDouble());
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     const ArranqueVentanas arranque(argc, argv);
@@ -93,8 +84,8 @@ int main(int argc, char **argv)
     });
     core::AbreFormulario(ruc, 0, QStringLiteral("frmImportarU41"), QString(), QString(), false, QString(), {});
 
-    const long filas = cuenta(QStringLiteral("SELECT COUNT(*) FROM TMPF971REDUIT"));
-    const long informes = cuenta(QStringLiteral("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ017'"));
+    const long filas = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM TMPF971REDUIT"));
+    const long informes = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ017'"));
     if (!mensajes.isEmpty() || filas != 9000 || informes != 8 || rechazados != QStringLiteral("1000  Registros Rechazados.")) {
         std::fprintf(stderr, "unexpected run: %ld rows, %ld reports, [%s], %s\n", filas, informes, qPrintable(rechazados),
                      qPrintable(mensajes.join(u'\n')));

@@ -135,9 +135,7 @@ int main(int argc, char **argv)
             if (v > 0)
                 eliminaciones.push_back(reloj.nsecsElapsed() / 1e6);
         }
-        quedan = int(core::gdbDatos->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA"), db::dbOpenSnapshot)
-                         ->field(0)
-                         .toDouble());
+        quedan = int(cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA")));
         d->hide();
         return 0;
     });
