@@ -6,6 +6,7 @@
 #include "host/DemoInstallation.h"
 #include "host/HostRows.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/util/Utilitarios.h"
 
 #include <QTemporaryDir>
@@ -23,4 +24,10 @@ inline host::DemoInstallation instalaParaBench(const QTemporaryDir &carpeta)
     core::gsRutaBD = inst.databasePath;
     core::gsRutaSistema = inst.folder;
     return inst;
+}
+
+// The number a COUNT(*) query answers on the installation's database.
+inline long cuentaBench(const QString &sql)
+{
+    return long(core::gdbDatos->OpenRecordset(sql, db::dbOpenSnapshot)->field(0).toDouble());
 }

@@ -9,7 +9,7 @@
 #include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
 #include "assistants/RegistroAsistentes.h"
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/ui/AbreFormulario.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -72,10 +71,7 @@ void filasLlenas(db::Database &base)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     core::gsIndiceDiciembre = QStringLiteral("165.203249");
     filasLlenas(*core::gdbDatos);
     asistentes::RegistraAsistentes();

@@ -3,7 +3,7 @@
 // rejected, to the error file), pending events once per line and the commit, offscreen.
 // Median of 9 runs after one warm-up; limit 1 s.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/data/Mensaje.h"
 #include "core/ui/MDIFrm.h"
 #include "core/ui/Ventanas.h"
@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -70,10 +69,8 @@ QByteArray archivo(int lineas)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
+    const host::DemoInstallation &inst = arranque.inst;
     QDir::setCurrent(inst.folder);
     core::gsRutaTmp = inst.folder + QStringLiteral("TMP/");
     core::gsRutaRpt = inst.folder + QStringLiteral("RPT");

@@ -2,7 +2,7 @@
 // from entering the tab (the grid bound to the working balance again, as the tab entry does)
 // to the grid painted, offscreen. Median of 15 after one warm-up; limit 50 ms.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/form/OrigenDatos.h"
@@ -16,17 +16,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     declaracion::RegistraFormulariosDeclaracion();
     ui::setResponder([](const ui::MessageRecord &) { return int(ui::vbOK); });
 

@@ -7,7 +7,7 @@
 // run once each and the same working-copy rows written, by raw prepared statements in one
 // transaction.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "bench/SueloCrudo.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
@@ -43,7 +43,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -198,12 +197,9 @@ double mideSuelo(sqlite3 *db, const std::vector<std::string> &lecturas, const st
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const ArranqueVentanas arranque(argc, argv);
     // The program's font, which the form's boxes and captions are measured in.
     QApplication::setFont(ui::formFont());
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
     rica::GrabaCompleta(*core::gdbDatos);
     const int filasCopia = rica::GrabaListasDetalle(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();
@@ -258,10 +254,8 @@ int main(int argc, char **argv)
     }
     long copiadas = 0;
     for (const char *tabla : {"TMPACTA", "TMPF971CASEF", "TMPF971REDUIT", "TMPF971GNDOMRRTA", "TMPF971VEHIC"})
-        copiadas += long(core::gdbDatos->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla),
-                                                       db::dbOpenSnapshot)->field(0).toDouble());
-    copiadas += long(core::gdbDatos->OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM TMPF971BALANCE WHERE SUMMAY_D IS NOT NULL"), db::dbOpenSnapshot)->field(0).toDouble());
+        copiadas += cuentaBench(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla));
+    copiadas += cuentaBench(QStringLiteral("SELECT COUNT(*) FROM TMPF971BALANCE WHERE SUMMAY_D IS NOT NULL"));
     std::sort(tiempos.begin(), tiempos.end());
     std::sort(suelos.begin(), suelos.end());
     const double mediana = tiempos[tiempos.size() / 2];

@@ -4,7 +4,7 @@
 // annex totals and box 128's thirty queries. Offscreen; median of 41 changes after warm-up;
 // budget 10 ms.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/Frm869.h"
@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -87,10 +86,7 @@ void declaracionCompleta(db::Database &base)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     core::gdbDatos->Execute(QStringLiteral("DELETE * FROM DET WHERE DOC_ID_D='") + kRuc + QStringLiteral("'"));
     declaracionCompleta(*core::gdbDatos);
     declaracion::RegistraFormulariosDeclaracion();

@@ -6,7 +6,7 @@
 // stored rows deleted and inserted again) by raw prepared statements in one transaction, under
 // the same journal and sync settings.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "bench/SueloCrudo.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
@@ -23,17 +23,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-long cuenta(const QString &sql)
-{
-    return long(core::gdbDatos->OpenRecordset(sql, db::dbOpenSnapshot)->field(0).toDouble());
-}
 
 // The tables a save writes.
 const char *const kGuardadas[] = {"CAB", "DET", "ACTA", "F971CASEF", "F971REDUIT", "F971GNDOMRRTA", "F971BALANCE",
@@ -58,10 +52,7 @@ double mideSuelo(sqlite3 *db, const std::vector<std::string> &lecturas, const st
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     const int filasDetalle = llena::escribe(*core::gdbDatos, 40);
     declaracion::RegistraFormulariosDeclaracion();
     QStringList mensajes;
@@ -78,7 +69,7 @@ int main(int argc, char **argv)
         d->show();
         auto *f = static_cast<Frm869 *>(d);
         for (const char *t : {"TMPACTA", "TMPF971CASEF", "TMPF971REDUIT", "TMPF971GNDOMRRTA", "TMPF971VEHIC", "TMPF971BALANCE"})
-            filasTrabajo += cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
+            filasTrabajo += cuentaBench(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t));
         // One save recorded: its reads, and the rows it left.
         std::vector<std::string> lecturas;
         {
@@ -110,12 +101,13 @@ int main(int argc, char **argv)
     std::sort(suelos.begin(), suelos.end());
     const double mediana = tiempos.empty() ? 1e9 : tiempos[tiempos.size() / 2];
     const double medianaSuelo = suelos.empty() ? 1e9 : suelos[suelos.size() / 2];
-    const long casillas = cuenta(QStringLiteral("SELECT COUNT(*) FROM DET"));
-    const long guardadas = cuenta(QStringLiteral("SELECT COUNT(*) FROM ACTA")) + cuenta(QStringLiteral("SELECT COUNT(*) FROM F971CASEF"))
-                           + cuenta(QStringLiteral("SELECT COUNT(*) FROM F971REDUIT"))
-                           + cuenta(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA"))
-                           + cuenta(QStringLiteral("SELECT COUNT(*) FROM F971VEHIC"))
-                           + cuenta(QStringLiteral("SELECT COUNT(*) FROM F971BALANCE"));
+    const long casillas = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM DET"));
+    const long guardadas = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM ACTA"))
+                           + cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971CASEF"))
+                           + cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971REDUIT"))
+                           + cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA"))
+                           + cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971VEHIC"))
+                           + cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971BALANCE"));
     // The last save ended with its closing message, and the stored detail tables hold the
     // working copy (the asset movements are not part of it).
     const bool guardado = !mensajes.isEmpty() && mensajes.last().contains(QStringLiteral("grabada"));

@@ -4,7 +4,7 @@
 // copy is emptied between runs, outside the timing. Median of 7 runs after one warm-up;
 // limit 1 s.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "platform/db/Database.h"
@@ -22,30 +22,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-long cuenta(const QString &sql)
-{
-    return long(core::gdbDatos->OpenRecordset(sql, db::dbOpenSnapshot)->field(0).toDouble());
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
-    core::gsRutaRpt = inst.folder + QStringLiteral("RPT");
+    const ArranqueVentanas arranque(argc, argv);
+    core::gsRutaRpt = arranque.inst.folder + QStringLiteral("RPT");
     const QString ruc = core::goUtil->AgregaDigitoControl(QStringLiteral("2010006660"));
 
-    const QString importar = carpeta.filePath(QStringLiteral("importar"));
+    const QString importar = arranque.carpeta.filePath(QStringLiteral("importar"));
     QDir().mkpath(importar);
     QByteArray datos;
     for (int i = 0; i < 10000; ++i) {
@@ -97,8 +84,8 @@ int main(int argc, char **argv)
     });
     core::AbreFormulario(ruc, 0, QStringLiteral("frmImportarU41"), QString(), QString(), false, QString(), {});
 
-    const long filas = cuenta(QStringLiteral("SELECT COUNT(*) FROM TMPF971REDUIT"));
-    const long informes = cuenta(QStringLiteral("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ017'"));
+    const long filas = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM TMPF971REDUIT"));
+    const long informes = cuentaBench(QStringLiteral("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ017'"));
     if (!mensajes.isEmpty() || filas != 9000 || informes != 8 || rechazados != QStringLiteral("1000  Registros Rechazados.")) {
         std::fprintf(stderr, "unexpected run: %ld rows, %ld reports, [%s], %s\n", filas, informes, qPrintable(rechazados),
                      qPrintable(mensajes.join(u'\n')));

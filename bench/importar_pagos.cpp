@@ -9,7 +9,7 @@
 #include "assistants/FrmAnexo128.h"
 #include "assistants/FrmImportar.h"
 #include "assistants/RegistroAsistentes.h"
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/ui/AbreFormulario.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -33,10 +32,8 @@ const QString kRuc = QStringLiteral("20512345671");
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
+    const host::DemoInstallation &inst = arranque.inst;
     QDir::setCurrent(inst.folder);
     core::gsRutaTmp = inst.folder + QStringLiteral("TMP/");
     core::gsIndiceDiciembre = QStringLiteral("165.203249");

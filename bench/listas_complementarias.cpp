@@ -5,7 +5,7 @@
 // confirmed question to the list read again with its totals (median of 15; limit 20 ms); the
 // rows go back outside the timing. Offscreen.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/Frm869.h"
 #include "declaration/form/RegistroDeclaracion.h"
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -85,10 +84,7 @@ double mediana(std::vector<double> v)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     declaracion::RegistraFormulariosDeclaracion();
     ui::setResponder([](const ui::MessageRecord &) { return int(ui::vbYes); });
 
@@ -139,9 +135,7 @@ int main(int argc, char **argv)
             if (v > 0)
                 eliminaciones.push_back(reloj.nsecsElapsed() / 1e6);
         }
-        quedan = int(core::gdbDatos->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA"), db::dbOpenSnapshot)
-                         ->field(0)
-                         .toDouble());
+        quedan = int(cuentaBench(QStringLiteral("SELECT COUNT(*) FROM F971GNDOMRRTA")));
         d->hide();
         return 0;
     });

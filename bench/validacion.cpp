@@ -3,7 +3,7 @@
 // one row per account, box details and vehicles. Offscreen; median of 15 runs after one warm-up;
 // budget 50 ms each.
 
-#include "bench/InstalacionBench.h"
+#include "bench/ArranqueVentanas.h"
 #include "core/data/Globales.h"
 #include "core/ui/AbreFormulario.h"
 #include "declaration/form/ComboBloqueable.h"
@@ -22,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -105,10 +104,7 @@ void llena(Frm869 &f, db::Database &base)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir carpeta;
-    const auto inst = instalaParaBench(carpeta);
+    const ArranqueVentanas arranque(argc, argv);
     declaracion::RegistraFormulariosDeclaracion();
     int mensajes = 0;
     ui::setResponder([&](const ui::MessageRecord &) {
