@@ -10,6 +10,7 @@
 #include "platform/components/KRVFormaDePago.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
+#include "platform/ui/FormFont.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/OpcionPar.h"
 #include "platform/ui/TabbedDialog.h"
@@ -222,7 +223,7 @@ QWidget *Frm869::construyeDatosGenerales()
         g->addWidget(TxtRazon, 0, 3);
         g->addWidget(maqueta::etiqueta(QStringLiteral("Teléfono :"), Frame11), 1, 0);
         TxtTelefono = campo(Frame11, "TxtTelefono", 8);
-        TxtTelefono->setFixedWidth(TxtTelefono->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12);
+        TxtTelefono->setFixedWidth(ui::anchoTextoFijo(TxtTelefono, QStringLiteral("99999999")) + 12);
         g->addWidget(TxtTelefono, 1, 1, Qt::AlignLeft);
         g->setColumnStretch(3, 1);
     }
@@ -262,11 +263,11 @@ QWidget *Frm869::construyeDatosGenerales()
         h->setContentsMargins(4, 2, 4, 2);
         h->addWidget(maqueta::etiqueta(QStringLiteral("004"), fraNOrden));
         TxtNumOrdenE[0] = campo(fraNOrden, "TxtNumOrdenE_0", 8);
-        TxtNumOrdenE[0]->setFixedWidth(TxtNumOrdenE[0]->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12);
+        TxtNumOrdenE[0]->setFixedWidth(ui::anchoTextoFijo(TxtNumOrdenE[0], QStringLiteral("99999999")) + 12);
         h->addWidget(TxtNumOrdenE[0]);
         h->addWidget(maqueta::etiqueta(QStringLiteral("-"), fraNOrden));
         TxtNumOrdenE[1] = campo(fraNOrden, "TxtNumOrdenE_1", 2);
-        TxtNumOrdenE[1]->setFixedWidth(TxtNumOrdenE[1]->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 12);
+        TxtNumOrdenE[1]->setFixedWidth(ui::anchoTextoFijo(TxtNumOrdenE[1], QStringLiteral("99")) + 12);
         h->addWidget(TxtNumOrdenE[1]);
     }
     auto *arriba = new QHBoxLayout;

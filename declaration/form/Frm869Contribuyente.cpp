@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/CajaTexto.h"
+#include "platform/ui/FormFont.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
@@ -75,7 +76,7 @@ int anchoParaRuc(const QComboBox *lista)
     QStyleOptionComboBox opcion;
     opcion.initFrom(lista);
     opcion.editable = false;
-    const QSize texto(lista->fontMetrics().horizontalAdvance(QStringLiteral("99999999999")) + 2,
+    const QSize texto(ui::anchoTextoFijo(lista, QStringLiteral("99999999999")) + 2,
                       lista->fontMetrics().height());
     return lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, texto, lista).width();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/QueryGrid.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -93,25 +94,32 @@ void QueryGrid::fitColumns()
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     // A header that wraps its captions needs only their longest word on a line.
     const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
+    const QFontMetrics metrics = header->fontMetrics();
     const auto caption = [&](int c) {
         const QString text = m_model->headerData(c, Qt::Horizontal).toString();
         if (!wraps)
-            return header->fontMetrics().horizontalAdvance(text) + margin;
+            return metrics.horizontalAdvance(text) + margin;
         int widest = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = qMax(widest, header->fontMetrics().horizontalAdvance(word));
+            widest = qMax(widest, metrics.horizontalAdvance(word));
         return widest + margin;
     };
-    const auto width = [&](int c, int level) { return qMax(qMin(columnWidth(c), level), caption(c)); };
+    // Each column's content and caption widths, measured once for the search below.
+    std::vector<int> content, captions;
+    for (int c : columns) {
+        content.push_back(columnWidth(c));
+        captions.push_back(caption(c));
+    }
+    const auto width = [&](size_t i, int level) { return qMax(qMin(content[i], level), captions[i]); };
     const auto sum = [&](int level) {
         int s = 0;
-        for (int c : columns)
-            s += width(c, level);
+        for (size_t i = 0; i < columns.size(); ++i)
+            s += width(i, level);
         return s;
     };
     int low = 0, high = 0;
-    for (int c : columns)
-        high = qMax(high, columnWidth(c));
+    for (int w : content)
+        high = qMax(high, w);
     while (low < high) {
         const int mid = (low + high + 1) / 2;
         if (sum(mid) <= available)
@@ -119,11 +127,8 @@ void QueryGrid::fitColumns()
         else
             high = mid - 1;
     }
-    std::vector<int> widths;
-    for (int c : columns)
-        widths.push_back(width(c, low));
     for (size_t i = 0; i < columns.size(); ++i)
-        setColumnWidth(columns[i], widths[i]);
+        setColumnWidth(columns[i], width(i, low));
 }
 
 void QueryGrid::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,7 @@
 #include "declaration/store/ListaCasillas.h"
 #include "host/DemoDeclarations.h"
 #include "tests/declaration/FilasDeclaracion.h"
+#include "tests/declaration/save/DeclaracionLlena.h"
 
 #include <map>
 
@@ -105,23 +106,7 @@ inline int GrabaListasDetalle(db::Database &base)
         acta->Update();
         ++filas;
     }
-    auto cuentas = base.OpenRecordset(QStringLiteral("SELECT CODIGO FROM F971BALCUEN"), db::dbOpenSnapshot);
-    auto balance = base.OpenRecordset(QStringLiteral("SELECT * FROM F971BALANCE"), db::dbOpenDynaset);
-    const char *const importes[] = {"summay_d", "summay_h", "saldos_d", "saldos_a", "trancan_d", "trancan_h", "cuebal_a",
-                                    "cuebal_p", "resnat_p", "resnat_g", "adiciones", "deducciones", "rei_d", "rei_h"};
-    for (int i = 0; !cuentas->EOF_(); cuentas->MoveNext(), ++i) {
-        balance->AddNew();
-        balance->setField(QStringLiteral("TIP_DOC_D"), 6);
-        balance->setField(QStringLiteral("DOC_ID_D"), kRuc);
-        balance->setField(QStringLiteral("PERIODO"), QStringLiteral("2004"));
-        balance->setField(QStringLiteral("FORMULARIO"), QStringLiteral("0971"));
-        balance->setField(QStringLiteral("CODIGO"), cuentas->field(0));
-        for (const char *columna : importes)
-            balance->setField(QLatin1String(columna), QString::number(100 + i));
-        balance->setField(QStringLiteral("CNUMERO"), QStringLiteral("000000"));
-        balance->Update();
-        ++filas;
-    }
+    filas += llena::balance(base, kRuc);
     t.commit();
     return filas;
 }
