@@ -42,7 +42,6 @@ public:
     virtual QString textoMuestra(const QString &texto) const;
 
 protected:
-
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

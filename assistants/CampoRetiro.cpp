@@ -5,6 +5,16 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The amount without its sign in `formato`; a blank stays as it is.
+QString sinSigno(const QString &texto, const QString &formato)
+{
+    return core::Trim(texto).isEmpty() ? texto : vb::Format(double(std::llabs(CampoMonto::Valor(texto))), formato);
+}
+
+} // namespace
+
 CampoRetiro::CampoRetiro(QWidget *parent)
     : CampoMonto({QStringLiteral("##########"), 10, QStringLiteral("(#,###,###,##0)"), 15}, parent)
 {
@@ -17,14 +27,10 @@ qint64 CampoRetiro::deduccion() const
 
 QString CampoRetiro::textoEdicion(const QString &texto) const
 {
-    if (core::Trim(texto).isEmpty())
-        return texto;
-    return vb::Format(double(std::llabs(Valor(texto))), formato().edicion);
+    return sinSigno(texto, formato().edicion);
 }
 
 QString CampoRetiro::textoMuestra(const QString &texto) const
 {
-    if (core::Trim(texto).isEmpty())
-        return texto;
-    return vb::Format(double(std::llabs(Valor(texto))), formato().muestra);
+    return sinSigno(texto, formato().muestra);
 }

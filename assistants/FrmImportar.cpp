@@ -4,7 +4,7 @@
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
 #include "core/data/ImportacionTexto.h"
-#include "declaration/store/MuestraFallo.h"
+#include "core/ui/MuestraFallo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Files.h"
@@ -268,7 +268,7 @@ bool FrmImportar::TraDatos(const asistentes::ArchivoPagos &archivo, const QStrin
             ui::MsgBox(core::ImportacionTexto::TextoRechazo(kDanado, nombre, linea), ui::vbCritical,
                        core::kTituloAplicacion);
         else
-            declaracion::MuestraFallo(fallo);
+            core::MuestraFallo(fallo);
         return false;
     }
     return true;

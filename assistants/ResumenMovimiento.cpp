@@ -82,8 +82,7 @@ void ResumenMovimiento::Form_Load()
     HScroll1->setSingleStep(45);
 
     core::gsSQL = QStringLiteral("SELECT * FROM ") + (bHistorico ? QStringLiteral("H") : QString())
-                  + QLatin1String(m_diseno.tabla) + clave() + QStringLiteral(" AND CASILLA='")
-                  + db::sqlEscape(sCasilla481) + QStringLiteral("'");
+                  + QLatin1String(m_diseno.tabla) + condicionMovimientos();
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     for (; !rs->EOF_(); rs->MoveNext()) {
         // A class outside 1-9 (a sent row the host filled) has no row, as in the box's formula.

@@ -52,9 +52,7 @@ void ArchivoBalanceHistorico::ArchivoDet971(db::Database &db)
     core::gsSQL = QStringLiteral("SELECT * FROM TMPF971BALANCE");
     auto rs = db.OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     const int codigo = rs->ordinalOf(QStringLiteral("codigo"));
-    int columnas[kColumnas];
-    for (int k = 0; k < kColumnas; ++k)
-        columnas[k] = rs->ordinalOf(QLatin1String(NombreColumna(k)));
+    const auto columnas = OrdinalesColumnas(*rs);
     for (; !rs->EOF_(); rs->MoveNext()) {
         QString importes;
         for (int k = 0; k < kColumnas; ++k)

@@ -27,8 +27,7 @@ public:
         for (int i = 0; !m_rs->EOF_(); m_rs->MoveNext(), ++i)
             m_posiciones.insert(m_rs->field(codigo).toString().toUpper(), i);
         m_actual = int(m_posiciones.size());
-        for (int k = 0; k < kColumnas; ++k)
-            m_columnas[k] = m_rs->ordinalOf(QLatin1String(NombreColumna(k)));
+        m_columnas = OrdinalesColumnas(*m_rs);
     }
 
     // The accepted line's columns written into its account's row; an account missing from
@@ -52,7 +51,7 @@ private:
     std::unique_ptr<db::Recordset> m_rs;
     QHash<QString, int> m_posiciones;
     int m_actual = 0;
-    int m_columnas[kColumnas];
+    std::array<int, kColumnas> m_columnas{};
 };
 
 } // namespace

@@ -32,9 +32,8 @@ const Destino kTabla[5][8] = {
 // The kind's row, or nullptr for a kind outside "1" to "5".
 const Destino *filaDe(const QString &tipo)
 {
-    if (tipo.size() != 1 || tipo[0] < u'1' || tipo[0] > u'5')
-        return nullptr;
-    return kTabla[tipo[0].unicode() - u'1'];
+    const int i = IndiceTipo(tipo);
+    return i < 0 ? nullptr : kTabla[i];
 }
 
 // The value read as a number is negative; a number too long to read is judged by its sign.
@@ -51,6 +50,11 @@ bool negativo(const QString &valor)
 const QString kSinImportes = QStringLiteral("||||||||");
 
 } // namespace
+
+int IndiceTipo(const QString &tipo)
+{
+    return tipo.size() == 1 && tipo[0] >= u'1' && tipo[0] <= u'5' ? tipo[0].unicode() - u'1' : -1;
+}
 
 bool NueveSeparadores(const QString &linea)
 {

@@ -21,6 +21,9 @@ bool TerminaEnSeparador(const QString &linea);
 // The chart of accounts: code in upper case -> kind ("1" to "5"; "" when the chart has none).
 using PlanCuentas = QHash<QString, QString>;
 
+// A kind's place among "1" to "5" (0 to 4); -1 for any other text.
+int IndiceTipo(const QString &tipo);
+
 struct LineaBalance {
     enum Veredicto { Aceptada, Rechazada, Incompleta };
     Veredicto veredicto = Incompleta;   // Incompleta: fewer than nine fields (no whole-file check passed it)

@@ -84,6 +84,13 @@ void PestanaBalance::refresca(int posicion)
     m_form.controlesBalance().grdBalanceAPP->setCurrentRow(posicion);
 }
 
+void PestanaBalance::trasCambio(bool cambio, int posicion)
+{
+    if (cambio && !m_form.balanceHistorico())
+        m_form.marcaCambioBalance();
+    refresca(posicion);
+}
+
 void PestanaBalance::cmdDetalleBalance_Click()
 {
     ui::QueryGrid *grilla = m_form.controlesBalance().grdBalanceAPP;
@@ -101,9 +108,7 @@ void PestanaBalance::cmdDetalleBalance_Click()
         m_form.muestraDialogoBalance(&editor);
         grabado = editor.grabado();
     }
-    if (grabado && !m_form.balanceHistorico())
-        m_form.marcaCambioBalance();
-    refresca(posicion);
+    trasCambio(grabado, posicion);
 }
 
 void PestanaBalance::grdBalanceAPP_DblClick()
@@ -132,9 +137,7 @@ void PestanaBalance::CmdEliminar_Click()
         core::MuestraFallo(std::current_exception());
         return;
     }
-    if (!m_form.balanceHistorico())
-        m_form.marcaCambioBalance();
-    refresca(grilla->currentRow());
+    trasCambio(true, grilla->currentRow());
     bBalanceConDatos = false;
 }
 
@@ -160,9 +163,7 @@ void PestanaBalance::CmdImportar_Click()
         m_form.muestraDialogoBalance(&importacion);
         importado = importacion.importado();
     }
-    if (importado && !m_form.balanceHistorico())
-        m_form.marcaCambioBalance();
-    refresca(m_form.controlesBalance().grdBalanceAPP->currentRow());
+    trasCambio(importado, m_form.controlesBalance().grdBalanceAPP->currentRow());
     bBalanceConDatos = true;
 }
 

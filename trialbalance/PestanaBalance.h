@@ -31,6 +31,9 @@ private:
     QString caption() const;
     // Reads the grid again and puts the current row back where it was.
     void refresca(int posicion);
+    // After a dialog or "&Eliminar": a change marks a declaration that is not a sent one
+    // changed, and the grid is read again either way.
+    void trasCambio(bool cambio, int posicion);
 
     FormularioBalance &m_form;
 };

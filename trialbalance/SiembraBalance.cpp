@@ -22,9 +22,7 @@ void SiembraBalance(db::Database &db, const QHash<QString, ImportesCuenta> *impo
     const int descrip = cuentas->ordinalOf(QStringLiteral("descrip"));
     const int destinoCodigo = trabajo->ordinalOf(QStringLiteral("codigo"));
     const int destinoDescrip = trabajo->ordinalOf(QStringLiteral("descrip"));
-    std::array<int, kColumnas> columnas{};
-    for (int k = 0; k < kColumnas; ++k)
-        columnas[k] = trabajo->ordinalOf(QLatin1String(NombreColumna(k)));
+    const auto columnas = OrdinalesColumnas(*trabajo);
     for (; !cuentas->EOF_(); cuentas->MoveNext()) {
         const db::Variant c = cuentas->field(codigo);
         trabajo->AddNew();

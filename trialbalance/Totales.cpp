@@ -23,6 +23,14 @@ const char *NombreColumna(int columna)
     return kNombres[columna];
 }
 
+std::array<int, kColumnas> OrdinalesColumnas(const db::Recordset &rs)
+{
+    std::array<int, kColumnas> ordinales{};
+    for (int k = 0; k < kColumnas; ++k)
+        ordinales[size_t(k)] = rs.ordinalOf(QLatin1String(kNombres[k]));
+    return ordinales;
+}
+
 qint64 Moneda(const QString &texto)
 {
     // The leading number, read on its digits so that no binary fraction creeps in; the

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <array>
 
+namespace db { class Recordset; }
+
 namespace balance {
 
 // The amount columns, in table order.
@@ -35,5 +37,7 @@ qint64 Moneda(const QString &texto);
 
 // The column's name in TMPF971BALANCE ("summay_d" ... "rei_h").
 const char *NombreColumna(int columna);
+// The amount columns' ordinals in a recordset over TMPF971BALANCE, in the columns' order.
+std::array<int, kColumnas> OrdinalesColumnas(const db::Recordset &rs);
 
 } // namespace balance

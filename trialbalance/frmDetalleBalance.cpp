@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 #include "trialbalance/Derivacion.h"
+#include "trialbalance/LineaBalance.h"
 #include "trialbalance/SiembraBalance.h"
 #include "trialbalance/Totales.h"
 
@@ -194,9 +195,7 @@ void frmDetalleBalance::CargaComboCuentas()
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
     const int codigo = rs->ordinalOf(QStringLiteral("codigo"));
     const int descrip = rs->ordinalOf(QStringLiteral("descrip"));
-    int columnas[kColumnas];
-    for (int k = 0; k < kColumnas; ++k)
-        columnas[k] = rs->ordinalOf(QLatin1String(NombreColumna(k)));
+    const auto columnas = OrdinalesColumnas(*rs);
     QStringList lineas;
     for (; !rs->EOF_(); rs->MoveNext()) {
         const QString c = rs->field(codigo).toString();
@@ -234,9 +233,9 @@ void frmDetalleBalance::cboCuentas_Click()
 
 void frmDetalleBalance::aplicaTipo(const QString &tipo)
 {
-    if (tipo.size() != 1 || tipo[0] < u'1' || tipo[0] > u'5')
+    const int k = IndiceTipo(tipo);
+    if (k < 0)
         return; // an unknown kind leaves every box as the previous account left it
-    const int k = tipo[0].unicode() - u'1';
     for (int p = 0; p < 7; ++p) {
         for (int e = 0; e < 2; ++e) {
             CajaTexto *c = caja(2 * p + e + 1);
