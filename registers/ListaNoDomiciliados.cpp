@@ -11,6 +11,7 @@
 #include "platform/ui/QueryGrid.h"
 #include "platform/vb/Runtime.h"
 #include "registers/FormularioListas.h"
+#include "registers/ReglasDetalle.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -119,11 +120,8 @@ void ListaNoDomiciliados::elimina()
         return;
     const QString t = db::sqlEscape(g->value(3).toString());
     const QString n = db::sqlEscape(g->value(4).toString());
-    const QString lineas = QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(core::gsNoDomRuc)
-                           + QStringLiteral("'") + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo)
-                           + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-                           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc='")
-                           + t + QStringLiteral("'") + QStringLiteral(" AND nro_doc='") + n + QStringLiteral("'");
+    const QString lineas = FiltroDeclaracion(core::gsNoDomRuc) + QStringLiteral(" AND tipo_doc='") + t
+                           + QStringLiteral("'") + QStringLiteral(" AND nro_doc='") + n + QStringLiteral("'");
     // The beneficiary goes with its lines or not at all; the message waits for the rollback.
     QString fallo;
     {

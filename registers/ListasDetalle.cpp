@@ -11,6 +11,7 @@
 #include "platform/vb/Runtime.h"
 #include "registers/ControlesDetalle.h"
 #include "registers/FormularioListas.h"
+#include "registers/ReglasDetalle.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -97,13 +98,6 @@ QString ListasDetalle::caption() const
     return m_form.ventanaListas()->windowTitle();
 }
 
-QString ListasDetalle::clave() const
-{
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(m_form.rucListas()) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
-}
-
 void ListasDetalle::refresca(int lista, int posicion)
 {
     const auto c = m_form.controlesListas();
@@ -137,7 +131,7 @@ void ListasDetalle::cmdDistribucion_Click(int Index)
             if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
             if (ui::MsgBox(kPregunta, ui::vbYesNo, caption()) == ui::vbYes) {
-                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971REDUIT ") + clave()
+                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971REDUIT ") + FiltroDeclaracion(m_form.rucListas())
                                  + QStringLiteral(" AND tipo_doc=") + vb::CStr(g->value(4).toDouble())
                                  + QStringLiteral(" AND nro_doc='") + db::sqlEscape(g->value(5).toString())
                                  + QStringLiteral("'") + QStringLiteral(" AND format(fec_dist_div,'dd/mm/yyyy')='")
@@ -182,7 +176,8 @@ void ListasDetalle::cmdVehiculos_Click(int Index)
             if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
             if (ui::MsgBox(kPregunta, ui::vbYesNo + ui::vbQuestion, caption()) == ui::vbYes) {
-                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971VEHIC ") + clave() + QStringLiteral(" AND cod_categ='")
+                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971VEHIC ") + FiltroDeclaracion(m_form.rucListas())
+                                 + QStringLiteral(" AND cod_categ='")
                                  + db::sqlEscape(g->value(0).toString()) + QStringLiteral("' ")
                                  + QStringLiteral(" AND des_placa='") + db::sqlEscape(g->value(2).toString())
                                  + QStringLiteral("'"));

@@ -68,7 +68,7 @@ QString ReglasCasilla::clave(const QStringList &f)
 
 void ReglasCasilla::IniciaCorrida()
 {
-    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + filtroDeclaracion()
+    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + FiltroDeclaracion(ruc())
                     + QStringLiteral(" AND casilla='") + db::sqlEscape(m_casilla) + QStringLiteral("'"),
                 [](const db::Recordset &rs) {
                     return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString());
@@ -78,7 +78,7 @@ void ReglasCasilla::IniciaCorrida()
 QString ReglasCasilla::sqlClave(const QStringList &f) const
 {
     const double tipo = valorTipo(f[0]);
-    return filtroDeclaracion() + QStringLiteral(" AND semana=0") + QStringLiteral(" AND casilla='")
+    return FiltroDeclaracion(ruc()) + QStringLiteral(" AND semana=0") + QStringLiteral(" AND casilla='")
            + db::sqlEscape(m_casilla) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc=") + vb::CStr(tipo)
            + QStringLiteral(" AND nro_doc='") + db::sqlEscape(numero(f)) + QStringLiteral("'");
 }

@@ -61,8 +61,6 @@ protected:
     static void validaDocumento(const QStringList &f, double tipo, Veredicto &v);
     // tipo_des and the person's names or the business name of fields 3 to 7, upper case.
     static void escribeNombre(db::Recordset &rs, const QStringList &f, double tipo);
-    // " WHERE TIP_DOC_D=6 … AND FORMULARIO='…'": the declaration's rows.
-    QString filtroDeclaracion() const;
 
     // The keys held, each as one text whose parts compare as the engine compares the key's
     // columns (text ignoring the case of ASCII letters, as NOCASE does).

@@ -112,10 +112,7 @@ bool frmAsisCasillasEFIng::Valida()
 
 QString frmAsisCasillasEFIng::sqlFila(const QString &tipo, const QString &numero) const
 {
-    return QStringLiteral("SELECT * FROM TMPF971CASEF") + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='")
-           + db::sqlEscape(sRuc) + QStringLiteral("'") + QStringLiteral(" AND PERIODO='")
-           + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND casilla='")
+    return QStringLiteral("SELECT * FROM TMPF971CASEF") + FiltroDeclaracion(sRuc) + QStringLiteral(" AND casilla='")
            + db::sqlEscape(sCasilla) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc=")
            + vb::CStr(vb::Val(tipo)) + QStringLiteral(" AND nro_doc='") + db::sqlEscape(numero) + QStringLiteral("'");
 }

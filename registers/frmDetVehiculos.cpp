@@ -209,10 +209,7 @@ bool frmDetVehiculos::Valida()
 
 QString frmDetVehiculos::sqlVehiculo(const QString &categoria, const QString &placa) const
 {
-    return QStringLiteral("SELECT * FROM TMPF971VEHIC") + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='")
-           + db::sqlEscape(sRuc) + QStringLiteral("'") + QStringLiteral(" AND PERIODO='")
-           + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND cod_categ='")
+    return QStringLiteral("SELECT * FROM TMPF971VEHIC") + FiltroDeclaracion(sRuc) + QStringLiteral(" AND cod_categ='")
            + db::sqlEscape(categoria) + QStringLiteral("'") + QStringLiteral(" AND des_placa='") + db::sqlEscape(placa)
            + QStringLiteral("'");
 }

@@ -229,9 +229,7 @@ bool frmRetDistribucionUtil::Valida()
 QString frmRetDistribucionUtil::sqlFila(const QString &tipo, const QString &numero, const QString &fecDist,
                                         const QString &fecPago) const
 {
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(sRuc) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'")
+    return FiltroDeclaracion(sRuc)
            + QStringLiteral(" AND tipo_doc=") + vb::CStr(vb::Val(tipo)) + QStringLiteral(" AND nro_doc='")
            + db::sqlEscape(numero) + QStringLiteral("'") + QStringLiteral(" AND format(fec_dist_div,'dd/mm/yyyy')='")
            + db::sqlEscape(fecDist) + QStringLiteral("'") + QStringLiteral(" AND format(fec_pago,'dd/mm/yyyy')='")
