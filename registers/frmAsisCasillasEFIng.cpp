@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 #include "registers/BloqueDocumento.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -40,11 +41,8 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
     fraSaldo = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), this);
     fraSaldo->setObjectName(QStringLiteral("fraSaldo"));
     ui::placeTwips(fraSaldo, 180, 3000, 3375, 855);
-    txtSaldo = new CajaTexto(fraSaldo);
-    txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
-    txtSaldo->setLimite(12);
+    txtSaldo = CajaEn("txtSaldo", 12, fraSaldo, 180, 360, 2000);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtSaldo, 180, 360, 2000, 315);
     ui::placeTwips(cmdAccion[0], 6240, 3480, 1215, 375);
     ui::placeTwips(cmdAccion[1], 7680, 3480, 1215, 375);
 

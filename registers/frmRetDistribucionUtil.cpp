@@ -14,6 +14,7 @@
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 #include "registers/BloqueDocumento.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -76,11 +77,8 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
     mkeFecDistrib->setObjectName(QStringLiteral("mkeFecDistrib"));
     ui::placeTwips(mkeFecDistrib, 180, 600, 1455, 315);
     rotulo(QStringLiteral("Fecha de Acuerdo :"), Frame2, mkeFecDistrib);
-    txtBaseImponible = new CajaTexto(Frame2);
-    txtBaseImponible->setObjectName(QStringLiteral("txtBaseImponible"));
-    txtBaseImponible->setLimite(15);
+    txtBaseImponible = CajaEn("txtBaseImponible", 15, Frame2, 1860, 600, 2400);
     txtBaseImponible->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtBaseImponible, 1860, 600, 2400, 315);
     rotulo(QStringLiteral("Base Imponible :"), Frame2, txtBaseImponible, Qt::AlignRight);
     mkeRetencion = new QLineEdit(Frame2);
     mkeRetencion->setObjectName(QStringLiteral("mkeRetencion"));
