@@ -10,12 +10,6 @@
 
 namespace registros {
 
-namespace {
-
-const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
-
-} // namespace
-
 QString ReglasCasilla::archivo() const
 {
     return QStringLiteral("0971") + ruc() + m_casilla + QStringLiteral(".TXT");

@@ -55,6 +55,8 @@ public:
     void TerminaCorrida();
 
 protected:
+    // The tail of the findings about an amount field.
+    static inline const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
     // The type's value: a blank field counts as 0.
     static double valorTipo(const QString &campo);
     // The rules of the number and of the name kind (fields 2 to 7) for a type.

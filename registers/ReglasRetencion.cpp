@@ -11,8 +11,6 @@ namespace registros {
 
 namespace {
 
-const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
-
 // yyyymmdd read as day/month/year: a real calendar day or nothing.
 QDate fecha(const QString &campo)
 {
