@@ -13,7 +13,6 @@
 #include "registers/FormularioListas.h"
 #include "registers/ReglasDetalle.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QWidget>
 
@@ -54,14 +53,6 @@ QList<ui::QueryColumn> columnasVehiculos()
     };
 }
 
-// Three header lines; the current row shows by its highlight.
-void presenta(ui::QueryGrid *grilla)
-{
-    QHeaderView *cabecera = grilla->horizontalHeader();
-    cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    cabecera->setFixedHeight(grilla->fontMetrics().lineSpacing() * 3 + 8);
-}
-
 // A stored date as the dialogs and the delete statement compare it.
 QString fecha(const db::Variant &v)
 {
@@ -81,7 +72,7 @@ ListasDetalle::ListasDetalle(FormularioListas &form) : m_form(form)
     cc.agrega(QStringLiteral("A4"), QStringLiteral("Mas de 2,000 cc."));
     c.grdVehiculos->queryModel()->setValueList(1, cc);
     for (ui::QueryGrid *g : {c.grdDistribucion, c.grdVehiculos})
-        presenta(g);
+        CabeceraEnLineas(g, 3);
 
     for (const auto &[i, b] : c.cmdDistribucion)
         connect(b, &QPushButton::clicked, this, [this, i = i] { cmdDistribucion_Click(i); });
