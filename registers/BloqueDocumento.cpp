@@ -14,6 +14,7 @@
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/DialogoDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
@@ -37,14 +38,6 @@ QLabel *rotulo(const QString &texto, QWidget *padre, int x, int y, QWidget *comp
     l->move(ui::twipsToPixels(x), ui::twipsToPixels(y));
     l->setBuddy(companero);
     return l;
-}
-
-CajaTexto *caja(QWidget *padre, const char *nombre, int limite)
-{
-    auto *c = new CajaTexto(padre);
-    c->setObjectName(QLatin1String(nombre));
-    c->setLimite(limite);
-    return c;
 }
 
 bool esRazonSocial(const QString &codigo)
@@ -74,14 +67,12 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     ui::placeTwips(cboDocumento, 120, 660, 795, 315);
     rotulo(variante == Variante::Casilla ? QStringLiteral("Codigo. :") : QStringLiteral("Codigo :"), FraDocumento1, 120,
            420, cboDocumento);
-    txtDescDoc = caja(FraDocumento1, "txtDescDoc", 0);
-    ui::placeTwips(txtDescDoc, 960, 660, 2295, 315);
+    txtDescDoc = CajaEn("txtDescDoc", 0, FraDocumento1, 960, 660, 2295);
     txtDescDoc->setEnabled(false);
     txtDescDoc->setBloqueada(true);
     ui::setBackColor(txtDescDoc, ui::buttonFaceColor());
     rotulo(QStringLiteral("Descripción :"), FraDocumento1, 960, 420, txtDescDoc);
-    TxtNumDoc = caja(FraDocumento1, "TxtNumDoc", 8);
-    ui::placeTwips(TxtNumDoc, 120, 1455, 2000, 315);
+    TxtNumDoc = CajaEn("TxtNumDoc", 8, FraDocumento1, 120, 1455, 2000);
     TxtNumDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rotulo(QStringLiteral("Número de Documento :"), FraDocumento1, 120, 1215, TxtNumDoc);
 
@@ -101,17 +92,13 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
         fraDescripcion[size_t(i)]->setObjectName(QStringLiteral("fraDescripcion_%1").arg(i));
         ui::placeTwips(fraDescripcion[size_t(i)], 120, 720, 5100, 1755);
     }
-    TxtRazon = caja(fraDescripcion[0], "TxtRazon", 40);
-    ui::placeTwips(TxtRazon, 0, 300, 5100, 315);
+    TxtRazon = CajaEn("TxtRazon", 40, fraDescripcion[0], 0, 300, 5100);
     rotulo(QStringLiteral("Razón Social :"), fraDescripcion[0], 0, 60, TxtRazon);
-    TxtApePat = caja(fraDescripcion[1], "TxtApePat", 20);
-    ui::placeTwips(TxtApePat, 0, 300, 2460, 315);
+    TxtApePat = CajaEn("TxtApePat", 20, fraDescripcion[1], 0, 300, 2460);
     rotulo(QStringLiteral("Apellido Paterno :"), fraDescripcion[1], 0, 60, TxtApePat);
-    txtApeMat = caja(fraDescripcion[1], "txtApeMat", 20);
-    ui::placeTwips(txtApeMat, 2640, 300, 2460, 315);
+    txtApeMat = CajaEn("txtApeMat", 20, fraDescripcion[1], 2640, 300, 2460);
     rotulo(QStringLiteral("Apellido Materno :"), fraDescripcion[1], 2640, 60, txtApeMat);
-    txtNombre1 = caja(fraDescripcion[1], "txtNombre1", 20);
-    ui::placeTwips(txtNombre1, 0, 1020, 5100, 315);
+    txtNombre1 = CajaEn("txtNombre1", 20, fraDescripcion[1], 0, 1020, 5100);
     rotulo(QStringLiteral("Nombres :"), fraDescripcion[1], 0, 780, txtNombre1);
 
     // Before a type is chosen: the names block, no kind selected, nothing to type into.

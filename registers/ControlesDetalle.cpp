@@ -4,7 +4,16 @@
 #include "platform/ui/QueryGrid.h"
 #include "platform/util/Utilitarios.h"
 
+#include <QHeaderView>
+
 namespace registros {
+
+void CabeceraEnLineas(ui::QueryGrid *grilla, int lineas)
+{
+    QHeaderView *cabecera = grilla->horizontalHeader();
+    cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    cabecera->setFixedHeight(grilla->fontMetrics().lineSpacing() * lineas + 8);
+}
 
 FilaLista RevisaFila(const ui::QueryGrid &grilla, bool eliminar)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // What the detail windows share in building and reading their controls: a label or a box placed
-// in twips, and the refusal of an action on a list without rows or without a current row.
+// in twips, a list's wrapped header, and the refusal of an action on a list without rows or
+// without a current row.
 
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/Twips.h"
@@ -27,6 +28,9 @@ inline CajaTexto *CajaEn(const char *nombre, int limite, QWidget *padre, int x, 
     ui::placeTwips(c, x, y, ancho, 315);
     return c;
 }
+
+// A list's header of `lineas` wrapped, centred lines; the current row shows by its highlight.
+void CabeceraEnLineas(ui::QueryGrid *grilla, int lineas);
 
 // The state of a list for Modificar or Eliminar.
 enum class FilaLista { Actual, Vacia, SinActual };

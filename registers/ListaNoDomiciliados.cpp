@@ -10,9 +10,10 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/QueryGrid.h"
 #include "platform/vb/Runtime.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/FormularioListas.h"
+#include "registers/ReglasDetalle.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -46,10 +47,8 @@ ListaNoDomiciliados::ListaNoDomiciliados(FormularioListas &form) : m_form(form)
 {
     const auto c = m_form.controlesListas();
     c.grdGastos->setColumns(columnas());
-    QHeaderView *cabecera = c.grdGastos->horizontalHeader();
-    cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     // The two long captions of the amounts need five lines at the width the grid leaves them.
-    cabecera->setFixedHeight(c.grdGastos->fontMetrics().lineSpacing() * 5 + 8);
+    CabeceraEnLineas(c.grdGastos, 5);
     for (const auto &[i, b] : c.cmdNoDomic)
         connect(b, &QPushButton::clicked, this, [this, i = i] { cmdNoDomic_Click(i); });
     connect(c.grdGastos, &QAbstractItemView::doubleClicked, this, &ListaNoDomiciliados::grdGastos_DblClick);
@@ -119,11 +118,8 @@ void ListaNoDomiciliados::elimina()
         return;
     const QString t = db::sqlEscape(g->value(3).toString());
     const QString n = db::sqlEscape(g->value(4).toString());
-    const QString lineas = QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(core::gsNoDomRuc)
-                           + QStringLiteral("'") + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo)
-                           + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-                           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc='")
-                           + t + QStringLiteral("'") + QStringLiteral(" AND nro_doc='") + n + QStringLiteral("'");
+    const QString lineas = FiltroDeclaracion(core::gsNoDomRuc) + QStringLiteral(" AND tipo_doc='") + t
+                           + QStringLiteral("'") + QStringLiteral(" AND nro_doc='") + n + QStringLiteral("'");
     // The beneficiary goes with its lines or not at all; the message waits for the rollback.
     QString fallo;
     {

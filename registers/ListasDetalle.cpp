@@ -11,8 +11,8 @@
 #include "platform/vb/Runtime.h"
 #include "registers/ControlesDetalle.h"
 #include "registers/FormularioListas.h"
+#include "registers/ReglasDetalle.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QWidget>
 
@@ -53,14 +53,6 @@ QList<ui::QueryColumn> columnasVehiculos()
     };
 }
 
-// Three header lines; the current row shows by its highlight.
-void presenta(ui::QueryGrid *grilla)
-{
-    QHeaderView *cabecera = grilla->horizontalHeader();
-    cabecera->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    cabecera->setFixedHeight(grilla->fontMetrics().lineSpacing() * 3 + 8);
-}
-
 // A stored date as the dialogs and the delete statement compare it.
 QString fecha(const db::Variant &v)
 {
@@ -80,7 +72,7 @@ ListasDetalle::ListasDetalle(FormularioListas &form) : m_form(form)
     cc.agrega(QStringLiteral("A4"), QStringLiteral("Mas de 2,000 cc."));
     c.grdVehiculos->queryModel()->setValueList(1, cc);
     for (ui::QueryGrid *g : {c.grdDistribucion, c.grdVehiculos})
-        presenta(g);
+        CabeceraEnLineas(g, 3);
 
     for (const auto &[i, b] : c.cmdDistribucion)
         connect(b, &QPushButton::clicked, this, [this, i = i] { cmdDistribucion_Click(i); });
@@ -95,13 +87,6 @@ ListasDetalle::ListasDetalle(FormularioListas &form) : m_form(form)
 QString ListasDetalle::caption() const
 {
     return m_form.ventanaListas()->windowTitle();
-}
-
-QString ListasDetalle::clave() const
-{
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(m_form.rucListas()) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
 }
 
 void ListasDetalle::refresca(int lista, int posicion)
@@ -137,7 +122,7 @@ void ListasDetalle::cmdDistribucion_Click(int Index)
             if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
             if (ui::MsgBox(kPregunta, ui::vbYesNo, caption()) == ui::vbYes) {
-                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971REDUIT ") + clave()
+                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971REDUIT ") + FiltroDeclaracion(m_form.rucListas())
                                  + QStringLiteral(" AND tipo_doc=") + vb::CStr(g->value(4).toDouble())
                                  + QStringLiteral(" AND nro_doc='") + db::sqlEscape(g->value(5).toString())
                                  + QStringLiteral("'") + QStringLiteral(" AND format(fec_dist_div,'dd/mm/yyyy')='")
@@ -182,7 +167,8 @@ void ListasDetalle::cmdVehiculos_Click(int Index)
             if (RevisaFila(*g, true) != FilaLista::Actual)
                 return;
             if (ui::MsgBox(kPregunta, ui::vbYesNo + ui::vbQuestion, caption()) == ui::vbYes) {
-                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971VEHIC ") + clave() + QStringLiteral(" AND cod_categ='")
+                core::EjecutaSQL(QStringLiteral("Delete * from TMPF971VEHIC ") + FiltroDeclaracion(m_form.rucListas())
+                                 + QStringLiteral(" AND cod_categ='")
                                  + db::sqlEscape(g->value(0).toString()) + QStringLiteral("' ")
                                  + QStringLiteral(" AND des_placa='") + db::sqlEscape(g->value(2).toString())
                                  + QStringLiteral("'"));

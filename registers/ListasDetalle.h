@@ -32,7 +32,6 @@ private:
     // Reads the list again; at least one row: the one at `posicion` becomes current.
     void refresca(int lista, int posicion);
     QString caption() const;
-    QString clave() const;
 
     FormularioListas &m_form;
 };

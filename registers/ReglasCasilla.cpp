@@ -10,12 +10,6 @@
 
 namespace registros {
 
-namespace {
-
-const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
-
-} // namespace
-
 QString ReglasCasilla::archivo() const
 {
     return QStringLiteral("0971") + ruc() + m_casilla + QStringLiteral(".TXT");
@@ -68,7 +62,7 @@ QString ReglasCasilla::clave(const QStringList &f)
 
 void ReglasCasilla::IniciaCorrida()
 {
-    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + filtroDeclaracion()
+    cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + FiltroDeclaracion(ruc())
                     + QStringLiteral(" AND casilla='") + db::sqlEscape(m_casilla) + QStringLiteral("'"),
                 [](const db::Recordset &rs) {
                     return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString());
@@ -78,7 +72,7 @@ void ReglasCasilla::IniciaCorrida()
 QString ReglasCasilla::sqlClave(const QStringList &f) const
 {
     const double tipo = valorTipo(f[0]);
-    return filtroDeclaracion() + QStringLiteral(" AND semana=0") + QStringLiteral(" AND casilla='")
+    return FiltroDeclaracion(ruc()) + QStringLiteral(" AND semana=0") + QStringLiteral(" AND casilla='")
            + db::sqlEscape(m_casilla) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc=") + vb::CStr(tipo)
            + QStringLiteral(" AND nro_doc='") + db::sqlEscape(numero(f)) + QStringLiteral("'");
 }

@@ -58,6 +58,13 @@ void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc)
     rs.setField(QStringLiteral("SEMANA"), 0);
 }
 
+QString FiltroDeclaracion(const QString &ruc)
+{
+    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(ruc) + QStringLiteral("'")
+           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
+           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
+}
+
 int TeclaMayuscula(int tecla)
 {
     if (tecla < 32 || tecla > 255)

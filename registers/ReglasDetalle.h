@@ -31,6 +31,10 @@ QString CargaUIT();
 // (TIP_DOC_D 6, the RUC, gsPeriodo, gsFormulario, SEMANA 0).
 void AgregaFilaDeclaracion(db::Recordset &rs, const QString &ruc);
 
+// " WHERE TIP_DOC_D=6 and DOC_ID_D='…' AND PERIODO='…' AND FORMULARIO='…'": the detail rows of
+// the open declaration of `ruc`.
+QString FiltroDeclaracion(const QString &ruc);
+
 // A typed key as the upper-case letter of code page 1252; other keys as they are.
 int TeclaMayuscula(int tecla);
 

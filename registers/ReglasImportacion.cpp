@@ -83,13 +83,6 @@ void ReglasImportacion::escribeNombre(db::Recordset &rs, const QStringList &f, d
     rs.setField(QStringLiteral("des_nombres"), f[5].toUpper());
 }
 
-QString ReglasImportacion::filtroDeclaracion() const
-{
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(m_ruc) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'");
-}
-
 QString ReglasImportacion::pliega(const QString &texto)
 {
     QString r = texto;

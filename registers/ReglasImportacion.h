@@ -55,14 +55,14 @@ public:
     void TerminaCorrida();
 
 protected:
+    // The tail of the findings about an amount field.
+    static inline const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
     // The type's value: a blank field counts as 0.
     static double valorTipo(const QString &campo);
     // The rules of the number and of the name kind (fields 2 to 7) for a type.
     static void validaDocumento(const QStringList &f, double tipo, Veredicto &v);
     // tipo_des and the person's names or the business name of fields 3 to 7, upper case.
     static void escribeNombre(db::Recordset &rs, const QStringList &f, double tipo);
-    // " WHERE TIP_DOC_D=6 … AND FORMULARIO='…'": the declaration's rows.
-    QString filtroDeclaracion() const;
 
     // The keys held, each as one text whose parts compare as the engine compares the key's
     // columns (text ignoring the case of ASCII letters, as NOCASE does).

@@ -11,8 +11,6 @@ namespace registros {
 
 namespace {
 
-const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
-
 // yyyymmdd read as day/month/year: a real calendar day or nothing.
 QDate fecha(const QString &campo)
 {
@@ -89,7 +87,7 @@ void ReglasRetencion::IniciaCorrida()
 {
     cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc, format(fec_dist_div,'yyyymmdd') AS acuerdo, "
                                "format(fec_pago,'yyyymmdd') AS pago FROM TMPF971REDUIT")
-                    + filtroDeclaracion(),
+                    + FiltroDeclaracion(ruc()),
                 [](const db::Recordset &rs) {
                     return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString()) + u'|'
                            + rs.field(2).toString() + u'|' + rs.field(3).toString();
@@ -99,7 +97,7 @@ void ReglasRetencion::IniciaCorrida()
 QString ReglasRetencion::sqlClave(const QStringList &f) const
 {
     // semana is 0 in every row: naming it lets the lookup use the whole key.
-    return filtroDeclaracion() + QStringLiteral(" AND semana=0") + QStringLiteral(" AND tipo_doc=")
+    return FiltroDeclaracion(ruc()) + QStringLiteral(" AND semana=0") + QStringLiteral(" AND tipo_doc=")
            + vb::CStr(valorTipo(f[0])) + QStringLiteral(" AND nro_doc='") + db::sqlEscape(f[1]) + QStringLiteral("'")
            + QStringLiteral(" AND format(fec_dist_div,'yyyymmdd')='") + db::sqlEscape(vb::Left(f[7], 8))
            + QStringLiteral("'") + QStringLiteral(" AND format(fec_pago,'yyyymmdd')='")

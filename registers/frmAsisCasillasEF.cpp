@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 #include "registers/ControlesDetalle.h"
+#include "registers/ReglasDetalle.h"
 #include "registers/ValoresTipoDoc.h"
 
 #include <QHeaderView>
@@ -89,9 +90,7 @@ frmAsisCasillasEF::frmAsisCasillasEF(QWidget *parent)
 
 QString frmAsisCasillasEF::filtro() const
 {
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(sRuc) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'")
+    return FiltroDeclaracion(sRuc)
            + QStringLiteral(" AND casilla='") + db::sqlEscape(sCasilla) + QStringLiteral("'");
 }
 

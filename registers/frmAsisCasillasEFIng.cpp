@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 #include "registers/BloqueDocumento.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -40,11 +41,8 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
     fraSaldo = new QGroupBox(QStringLiteral("Saldo al 31/12/2004"), this);
     fraSaldo->setObjectName(QStringLiteral("fraSaldo"));
     ui::placeTwips(fraSaldo, 180, 3000, 3375, 855);
-    txtSaldo = new CajaTexto(fraSaldo);
-    txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
-    txtSaldo->setLimite(12);
+    txtSaldo = CajaEn("txtSaldo", 12, fraSaldo, 180, 360, 2000);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtSaldo, 180, 360, 2000, 315);
     ui::placeTwips(cmdAccion[0], 6240, 3480, 1215, 375);
     ui::placeTwips(cmdAccion[1], 7680, 3480, 1215, 375);
 
@@ -112,10 +110,7 @@ bool frmAsisCasillasEFIng::Valida()
 
 QString frmAsisCasillasEFIng::sqlFila(const QString &tipo, const QString &numero) const
 {
-    return QStringLiteral("SELECT * FROM TMPF971CASEF") + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='")
-           + db::sqlEscape(sRuc) + QStringLiteral("'") + QStringLiteral(" AND PERIODO='")
-           + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND casilla='")
+    return QStringLiteral("SELECT * FROM TMPF971CASEF") + FiltroDeclaracion(sRuc) + QStringLiteral(" AND casilla='")
            + db::sqlEscape(sCasilla) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc=")
            + vb::CStr(vb::Val(tipo)) + QStringLiteral(" AND nro_doc='") + db::sqlEscape(numero) + QStringLiteral("'");
 }

@@ -14,6 +14,7 @@
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
 #include "registers/ControlesDetalle.h"
+#include "registers/ReglasDetalle.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -92,9 +93,7 @@ frmAsistGastosSujRet::frmAsistGastosSujRet(QWidget *parent)
 
 QString frmAsistGastosSujRet::filtro() const
 {
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(sRuc) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'")
+    return FiltroDeclaracion(sRuc)
            + QStringLiteral(" AND tipo_doc='") + db::sqlEscape(sTipoDoc) + QStringLiteral("'")
            + QStringLiteral(" AND nro_doc='") + db::sqlEscape(sNumeroDoc) + QStringLiteral("'");
 }

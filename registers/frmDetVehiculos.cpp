@@ -62,16 +62,10 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
     }
 
     EtiquetaEn(QStringLiteral("Placa :"), this, 180, 1680, 2400);
-    txtPlaca = new CajaTexto(this);
-    txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
-    txtPlaca->setLimite(20);
-    ui::placeTwips(txtPlaca, 3960, 1650, 1800, 315);
+    txtPlaca = CajaEn("txtPlaca", 20, this, 3960, 1650, 1800);
 
     EtiquetaEn(QStringLiteral("Marca :"), this, 180, 2085, 2400);
-    txtMarca = new CajaTexto(this);
-    txtMarca->setObjectName(QStringLiteral("txtMarca"));
-    txtMarca->setLimite(40);
-    ui::placeTwips(txtMarca, 3960, 2055, 3360, 315);
+    txtMarca = CajaEn("txtMarca", 40, this, 3960, 2055, 3360);
 
     EtiquetaEn(QStringLiteral("Año de Adquisición :"), this, 180, 2490, 2700);
     MkeAnho = new QLineEdit(this);
@@ -80,11 +74,8 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
     ui::placeTwips(MkeAnho, 3960, 2460, 700, 315);
 
     EtiquetaEn(QStringLiteral("Porcentaje de Depreciación Acumulado :"), this, 180, 2895, 3720);
-    txtSaldo = new CajaTexto(this);
-    txtSaldo->setObjectName(QStringLiteral("txtSaldo"));
-    txtSaldo->setLimite(6);
+    txtSaldo = CajaEn("txtSaldo", 6, this, 3960, 2865, 900);
     txtSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtSaldo, 3960, 2865, 900, 315);
     EtiquetaEn(QStringLiteral("%"), this, 4920, 2895, 300);
 
     ui::placeTwips(cmdAccion[0], 4620, 3600, 1215, 375);
@@ -209,10 +200,7 @@ bool frmDetVehiculos::Valida()
 
 QString frmDetVehiculos::sqlVehiculo(const QString &categoria, const QString &placa) const
 {
-    return QStringLiteral("SELECT * FROM TMPF971VEHIC") + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='")
-           + db::sqlEscape(sRuc) + QStringLiteral("'") + QStringLiteral(" AND PERIODO='")
-           + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND cod_categ='")
+    return QStringLiteral("SELECT * FROM TMPF971VEHIC") + FiltroDeclaracion(sRuc) + QStringLiteral(" AND cod_categ='")
            + db::sqlEscape(categoria) + QStringLiteral("'") + QStringLiteral(" AND des_placa='") + db::sqlEscape(placa)
            + QStringLiteral("'");
 }

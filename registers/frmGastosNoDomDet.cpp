@@ -284,10 +284,8 @@ bool frmGastosNoDomDet::Valida()
 
 QString frmGastosNoDomDet::sqlLinea(const QString &codigo) const
 {
-    return QStringLiteral("SELECT * FROM TMPF971GNDOMRRTA") + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='")
-           + db::sqlEscape(sRuc) + QStringLiteral("'") + QStringLiteral(" AND PERIODO='")
-           + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'") + QStringLiteral(" AND FORMULARIO='")
-           + db::sqlEscape(core::gsFormulario) + QStringLiteral("'") + QStringLiteral(" AND tipo_doc='")
+    return QStringLiteral("SELECT * FROM TMPF971GNDOMRRTA") + FiltroDeclaracion(sRuc)
+           + QStringLiteral(" AND tipo_doc='")
            + db::sqlEscape(sTipoDoc) + QStringLiteral("'") + QStringLiteral(" AND nro_doc='")
            + db::sqlEscape(sNumeroDoc) + QStringLiteral("'") + QStringLiteral(" AND cod_denom='")
            + db::sqlEscape(codigo) + QStringLiteral("'");

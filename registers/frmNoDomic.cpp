@@ -341,12 +341,7 @@ void frmNoDomic::GrabaRegistro()
     core::gsSQL = sqlBeneficiario(txtTipoDoc->text(), txtNumDoc->text(), false);
     auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenDynaset);
     if (rs->EOF_()) {
-        rs->AddNew();
-        rs->setField(QStringLiteral("tip_doc_d"), 6);
-        rs->setField(QStringLiteral("doc_id_d"), core::gsNoDomRuc);
-        rs->setField(QStringLiteral("Periodo"), core::gsPeriodo);
-        rs->setField(QStringLiteral("formulario"), core::gsFormulario);
-        rs->setField(QStringLiteral("Semana"), 0);
+        AgregaFilaDeclaracion(*rs, core::gsNoDomRuc);
         rs->setField(QStringLiteral("tipo_doc"), txtTipoDoc->text());
         rs->setField(QStringLiteral("nro_doc"), txtNumDoc->text());
     } else {

@@ -14,6 +14,7 @@
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 #include "registers/BloqueDocumento.h"
+#include "registers/ControlesDetalle.h"
 #include "registers/EventosFoco.h"
 #include "registers/ReglasDetalle.h"
 
@@ -76,11 +77,8 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
     mkeFecDistrib->setObjectName(QStringLiteral("mkeFecDistrib"));
     ui::placeTwips(mkeFecDistrib, 180, 600, 1455, 315);
     rotulo(QStringLiteral("Fecha de Acuerdo :"), Frame2, mkeFecDistrib);
-    txtBaseImponible = new CajaTexto(Frame2);
-    txtBaseImponible->setObjectName(QStringLiteral("txtBaseImponible"));
-    txtBaseImponible->setLimite(15);
+    txtBaseImponible = CajaEn("txtBaseImponible", 15, Frame2, 1860, 600, 2400);
     txtBaseImponible->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::placeTwips(txtBaseImponible, 1860, 600, 2400, 315);
     rotulo(QStringLiteral("Base Imponible :"), Frame2, txtBaseImponible, Qt::AlignRight);
     mkeRetencion = new QLineEdit(Frame2);
     mkeRetencion->setObjectName(QStringLiteral("mkeRetencion"));
@@ -229,9 +227,7 @@ bool frmRetDistribucionUtil::Valida()
 QString frmRetDistribucionUtil::sqlFila(const QString &tipo, const QString &numero, const QString &fecDist,
                                         const QString &fecPago) const
 {
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D='") + db::sqlEscape(sRuc) + QStringLiteral("'")
-           + QStringLiteral(" AND PERIODO='") + db::sqlEscape(core::gsPeriodo) + QStringLiteral("'")
-           + QStringLiteral(" AND FORMULARIO='") + db::sqlEscape(core::gsFormulario) + QStringLiteral("'")
+    return FiltroDeclaracion(sRuc)
            + QStringLiteral(" AND tipo_doc=") + vb::CStr(vb::Val(tipo)) + QStringLiteral(" AND nro_doc='")
            + db::sqlEscape(numero) + QStringLiteral("'") + QStringLiteral(" AND format(fec_dist_div,'dd/mm/yyyy')='")
            + db::sqlEscape(fecDist) + QStringLiteral("'") + QStringLiteral(" AND format(fec_pago,'dd/mm/yyyy')='")

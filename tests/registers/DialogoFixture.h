@@ -49,7 +49,7 @@ protected:
             l << c->itemText(i).left(2);
         return l;
     }
-    // A person's names, or a business name when razon is given.
+    // A person's names.
     static void nombra(registros::BloqueDocumento *b, const QString &paterno, const QString &materno,
                        const QString &nombres)
     {
