@@ -235,6 +235,9 @@ TEST_F(NoDomiciliados, NuevoBeneficiarioConSusLineas)
     EXPECT_EQ(rs->field(QStringLiteral("cnumero")).toString(),
               core::CalculaCNumero(*rs, core::ColumnasCNumero::F971NODOMIC));
     EXPECT_EQ(lineas().size(), 2);
+    // Stored under this declaration's key.
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO FROM F971NODOMIC")),
+              QStringList{QStringLiteral("6|%1|2004|0971").arg(ruc)});
 }
 
 TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)

@@ -143,6 +143,20 @@ TEST_F(QueryGridTest, ColumnsFitTheGridWithoutSidewaysScrolling)
     EXPECT_EQ(h->length(), grid.viewport()->width());
 }
 
+// A grid too narrow for its columns cuts the widest ones, none below its caption's width.
+TEST_F(QueryGridTest, ColumnsCutNoNarrowerThanTheirCaptions)
+{
+    database->Execute("UPDATE T SET FACTOR = 'WWWWWWWWWWWWWWWWWWWW' WHERE PERI = '122004'");
+    grid.resize(160, 120);
+    grid.show();
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    QHeaderView *h = grid.horizontalHeader();
+    for (int c = 0; c < 6; ++c)
+        EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(grid.queryModel()->headerData(c, Qt::Horizontal).toString()))
+            << c << ": its caption shows whole";
+    EXPECT_LT(h->sectionSize(2), static_cast<QAbstractItemView &>(grid).sizeHintForColumn(2)); // the long text was cut
+}
+
 // The fit measures each column's rows once, yet follows new rows, new shown texts and a new font.
 TEST_F(QueryGridTest, FittedWidthsFollowTheRowsTheirTextsAndTheFont)
 {
