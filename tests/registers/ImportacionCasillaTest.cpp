@@ -69,8 +69,14 @@ TEST_F(ImportacionCasilla, DosCasillasYSuReporte)
     const QString empresa = contraparte("6", rucBien, "50000", "0", "acme sac");
     auto r = casilla("303", {empresa});
     ASSERT_EQ(r.fin, Fin::Completa);
+    EXPECT_EQ(r.adicionados, 1);
+    // The row of box 303 is not this box's: new here, no update said.
     r = casilla("335", {empresa, contraparte("1", "1", "1")});
     ASSERT_EQ(r.fin, Fin::Completa);
+    EXPECT_EQ(r.adicionados, 1);
+    EXPECT_EQ(r.modificados, 0);
+    EXPECT_EQ(r.rechazados, 1);
+    EXPECT_EQ(hallazgos(r.reporte), (QStringList{"El número de documento es inválido", kTresUit}));
     EXPECT_EQ(contrapartes(), (QStringList{"303|6|" + rucBien + "|0|ACME SAC|ACME SAC|||50000",
                                            "335|6|" + rucBien + "|0|ACME SAC|ACME SAC|||50000"}));
     const QStringList l = lineas(r.reporte);

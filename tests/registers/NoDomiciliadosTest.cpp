@@ -139,6 +139,103 @@ TEST_F(NoDomiciliados, CalculoDeLaLineaPorServicio)
     EXPECT_EQ(lineas().at(1), QStringLiteral("4|X123|02|60|2000|1200.00|120.00|000000"));
 }
 
+TEST_F(NoDomiciliados, ValidaDeLaLineaEnSuOrden)
+{
+    // Each case breaks one rule only: the rest of the line would pass.
+    const struct Caso {
+        const char *nombre;
+        QString servicio; // empty: none chosen
+        QString gasto;
+        QString mensaje;
+        std::function<QWidget *(G &)> foco;
+    } casos[] = {
+        {"sin servicio", "", "5000", QStringLiteral("Debe seleccionar el servicio."),
+         [](G &f) -> QWidget * { return f.cboGastos; }},
+        {"sin gasto", "01", " ", QStringLiteral("Debe ingresar el Monto de Gasto-Costo."),
+         [](G &f) -> QWidget * { return f.txtGastoCosto; }},
+        {"gasto cero", "01", "000", QStringLiteral("El Monto Gasto-Costo debe ser mayor a 0."),
+         [](G &f) -> QWidget * { return f.txtGastoCosto; }},
+        {"sin porcentaje", "99", "5000", QStringLiteral("Debe ingresar el Porcentaje."),
+         [](G &f) -> QWidget * { return f.txtTasa; }},
+    };
+    abreLinea(0, "", [&](G &f) {
+        for (const Caso &c : casos) {
+            if (c.servicio.isEmpty())
+                f.cboGastos->setCurrentIndex(-1);
+            else
+                eligeServicio(f, c.servicio);
+            f.txtGastoCosto->setText(c.gasto);
+            f.cmdAccion[1]->setFocus();
+            avisos.clear();
+            f.cmdAccion[0]->click();
+            EXPECT_TRUE(rechazo(c.mensaje, c.foco(f), captionLinea)) << c.nombre;
+            EXPECT_EQ(avisos.size(), 1u) << c.nombre;
+        }
+        respuestas = {ui::vbNo};
+        f.cmdAccion[1]->click();
+    });
+    EXPECT_TRUE(lineas().isEmpty()) << qPrintable(lineas().join(u'\n'));
+}
+
+TEST_F(NoDomiciliados, ValidaDelBeneficiarioEnSuOrden)
+{
+    const auto llena = [](N &f) {
+        f.txtTipoDoc->setText("4");
+        f.txtNumDoc->setText("X123");
+        f.TxtBeneficiario->setText("ACME LTD");
+        f.cboPais->setCurrentIndex(f.cboPais->findText("9249", Qt::MatchStartsWith));
+        f.txtDireccion->setText("MAIN ST 1");
+        f.txtSinRetencion->setText("1234");
+        f.txtConRetencion->clear();
+    };
+    const struct Caso {
+        const char *nombre;
+        std::function<void(N &)> cambia;
+        QString mensaje;
+        std::function<QWidget *(N &)> foco;
+    } casos[] = {
+        {"sin tipo", [](N &f) { f.txtTipoDoc->setText("  "); }, QStringLiteral("Ingrese el tipo de documento."),
+         [](N &f) -> QWidget * { return f.txtTipoDoc; }},
+        {"sin número", [](N &f) { f.txtNumDoc->clear(); }, QStringLiteral("Ingrese el número de documento."),
+         [](N &f) -> QWidget * { return f.txtNumDoc; }},
+        {"sin beneficiario", [](N &f) { f.TxtBeneficiario->setText(" "); }, QStringLiteral("Ingrese el beneficiario."),
+         [](N &f) -> QWidget * { return f.TxtBeneficiario; }},
+        // A row without a country would be left out of the list's join, yet summed in its totals.
+        {"sin país", [](N &f) { f.cboPais->setCurrentIndex(-1); }, QStringLiteral("Ingrese el País."),
+         [](N &f) -> QWidget * { return f.cboPais; }},
+        {"sin dirección", [](N &f) { f.txtDireccion->setText(" "); }, QStringLiteral("Ingrese la dirección."),
+         [](N &f) -> QWidget * { return f.txtDireccion; }},
+        {"sin ninguna cantidad", [](N &f) { f.txtSinRetencion->setText(" "); },
+         QStringLiteral("Debe ingresar por lo menos una de las dos cantidades, No sujeto a retención o Sujeto a "
+                        "retención."),
+         [](N &f) -> QWidget * { return f.txtSinRetencion; }},
+    };
+    abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
+        for (const Caso &c : casos) {
+            llena(f);
+            c.cambia(f);
+            f.cmdAccion[1]->setFocus();
+            avisos.clear();
+            f.cmdAccion[0]->click();
+            EXPECT_TRUE(rechazo(c.mensaje, c.foco(f), captionNoDomic)) << c.nombre;
+            EXPECT_EQ(avisos.size(), 1u) << c.nombre;
+            EXPECT_TRUE(f.isVisible()) << c.nombre;
+        }
+        EXPECT_EQ(cuenta("F971NODOMIC"), 0);
+        // A "0" counts as entered; the empty amounts are stored as "0".
+        llena(f);
+        f.txtSinRetencion->setText("0");
+        f.cmdAccion[1]->setFocus();
+        avisos.clear();
+        f.cmdAccion[0]->click();
+        EXPECT_TRUE(avisos.empty()) << qPrintable(textos().join(u'|'));
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(filas(QStringLiteral("SELECT tipo_doc, nro_doc, cod_pais, No_retencion, retencion, mto_retenido "
+                                   "FROM F971NODOMIC")),
+              QStringList{"4|X123|9249|0|0|0"});
+}
+
 TEST_F(NoDomiciliados, AsistenteTotalesYEliminar)
 {
     // No lines: 60 blanks.
@@ -243,10 +340,12 @@ TEST_F(NoDomiciliados, NuevoBeneficiarioConSusLineas)
 TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
 {
     database()->Execute(QStringLiteral("INSERT INTO F971NODOMIC VALUES (6,'%1','2004','0971',0,'4','X123','ACME',"
-                                       "'9249','MAIN','0','21','4','000000')")
+                                       "'9249','MAIN',Null,'21','4','000000')")
                             .arg(ruc));
     linea("4", "X123", "01", "10.40", "3.12");
     linea("4", "X123", "02", "10.40", "1.04");
+    linea("4", "NUEVO", "01", "10.40", "3.12");
+    linea("4", "NUEVO", "03", "10.40", "1.04");
     // New mode, a stored document: refused before the assistant, its lines kept on No.
     abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
         f.txtTipoDoc->setText("4");
@@ -260,7 +359,23 @@ TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_FALSE(abiertos.contains(QStringLiteral("frmAsistGastosSujRet")));
-    EXPECT_EQ(lineas().size(), 2);
+    EXPECT_EQ(lineas().size(), 4);
+
+    // New mode, a document never stored: No drops the lines typed for it, and only those.
+    abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
+        f.txtTipoDoc->setFocus();
+        escribe(f.txtTipoDoc, "4");
+        f.txtNumDoc->setFocus();
+        escribe(f.txtNumDoc, "NUEVO");
+        avisos.clear();
+        respuestas = {ui::vbNo};
+        f.cmdAccion[1]->click();
+        ASSERT_EQ(textos(), QStringList{"¿Los datos han sido modificados, desea guardar los cambios?"});
+        EXPECT_EQ(avisos.at(0).style, int(ui::vbYesNoCancel + ui::vbQuestion));
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(lineas(), (QStringList{"4|X123|01|7|1000|10.40|3.12|000000", "4|X123|02|7|1000|10.40|1.04|000000"}));
+    EXPECT_EQ(cuenta("F971NODOMIC"), 1);
 
     // Modify mode: the lines' total no longer the stored one, No is refused.
     core::gsNoDomTipoDoc = "4";
@@ -268,7 +383,7 @@ TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
     core::gsNoDomBeneficiario = "ACME";
     core::gsNoDomPais = "9249";
     core::gsNoDomDireccion = "MAIN";
-    core::gsNoDomNoRetencion = "0";
+    core::gsNoDomNoRetencion = ""; // handed over empty: shown and stored as "0"
     core::gsNoDomRetencion = "21";
     core::gsNoDomMtoRetenido = "4";
     guiones[QStringLiteral("frmAsistGastosSujRet")] = [&](QDialog *d) {
@@ -279,6 +394,7 @@ TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
     };
     abreCon<N>(QStringLiteral("frmNoDomic"), 1, {}, [&](N &f) {
         EXPECT_FALSE(f.txtTipoDoc->isEnabled());
+        EXPECT_EQ(f.txtSinRetencion->text(), QStringLiteral("0"));
         EXPECT_EQ(f.txtConRetencion->text(), QStringLiteral("21"));
         f.TxtBeneficiario->setText("ACME CORP");
         f.txtConRetencion->setFocus();
@@ -298,5 +414,6 @@ TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
         f.cmdAccion[1]->click();
         EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_TRUE(filas(QStringLiteral("SELECT Beneficiario, retencion FROM F971NODOMIC")).contains("ACME CORP|10"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Beneficiario, No_retencion, retencion FROM F971NODOMIC")),
+              QStringList{"ACME CORP|0|10"});
 }

@@ -31,6 +31,16 @@ public:
         agregaCasillas(v, c);
     }
     void contribuyente(int tipo, const QString &ruc, const db::Variant &nombre) { agregaContribuyente(tipo, ruc, nombre); }
+    // The four boxes, with amounts of their own, in another declarant's declaration and in
+    // another period of this declarant's.
+    void ajenas(const QString &ruc, const QString &periodo)
+    {
+        Cabecera otroDeclarante, otroPeriodo;
+        otroDeclarante.ruc = ruc;
+        otroPeriodo.periodo = periodo;
+        for (const Cabecera &c : {otroDeclarante, otroPeriodo})
+            agregaCasillas({{"146", "900146"}, {"180", "900180"}, {"165", "900165"}, {"181", "900181"}}, c);
+    }
     void sinNombre()
     {
         database()->Execute(QStringLiteral("UPDATE CONT SET NOMBRE=Null WHERE DOC_ID_D='") + kRuc + u'\'');
@@ -50,8 +60,12 @@ Cabecera con(std::function<void(Cabecera &)> cambio)
 const Caso kCasos[] = {
     {"ejemplo", kArgumento, kBase,
      [](Oro &o) {
+         // Other declarations' boxes stored before and after this one's: a reading that
+         // left out a key column would meet them first or last.
+         o.ajenas(QStringLiteral("20100000000"), QStringLiteral("2003"));
          o.guarda(Cabecera());
          o.casillas(kCasillas);
+         o.ajenas(QStringLiteral("20100000002"), QStringLiteral("2005"));
      }},
     {"periodo_200412", QStringLiteral("0620100000001    0971200412A00012345"), QStringLiteral("0971200412A00012345"),
      [](Oro &o) {

@@ -48,6 +48,36 @@ TEST_F(HojasDeclaracion, EnviadaConChequeSinLosValoresDeOtroEnvio)
     comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_enviada.txt");
 }
 
+TEST_F(HojasDeclaracion, CadaEnvioConSuFormaDePago)
+{
+    graba(llena.casillas, core::gsRuc);
+    // Three sendings of one declaration, each paid its own way; sheet 2 of each shows its own.
+    const struct {
+        QString banco, cheque; // a blank bank: cash
+    } envios[] = {{"01", "11111111"}, {" ", " "}, {"03", "00045678"}};
+    QStringList correles;
+    for (const auto &e : envios) {
+        ejecuta(QStringLiteral("UPDATE CAB SET BCOLIBRAD='%1', NROCHEQUE='%2'").arg(e.banco, e.cheque));
+        correles << host::EnviaDeclaracion(*database(), core::gsRuc).correl;
+    }
+    core::gbHistorico = true;
+    for (qsizetype i = 0; i < correles.size(); ++i) {
+        const auto &e = envios[i];
+        core::gsCorrel = correles[i];
+        const QStringList l = imprime([] {
+            reportes::pConsulta();
+            reportes::pHoja3();
+        });
+        const auto en = [&l](int x, int y) { return textoEn(l, 2, x, y).value_or(QStringLiteral("<none>")).trimmed(); };
+        const bool cheque = e.banco != QLatin1String(" ");
+        SCOPED_TRACE("correl " + correles[i].toStdString());
+        EXPECT_EQ(en(cheque ? 8550 : 6050, 9800), QStringLiteral("X"));
+        EXPECT_EQ(en(cheque ? 6050 : 8550, 9800), QStringLiteral("<none>"));
+        EXPECT_EQ(en(9000, 10070), cheque ? e.cheque : QStringLiteral("<none>"));
+        EXPECT_EQ(en(6500, 10340), cheque ? e.banco : QStringLiteral("<none>"));
+    }
+}
+
 TEST_F(HojasDeclaracion, VaciaTodoEnBlanco)
 {
     graba({}, core::gsRuc);

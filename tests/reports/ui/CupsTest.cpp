@@ -6,12 +6,14 @@
 #include "reports/ui/frmPreview.h"
 #include "tests/reports/ui/Impresion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <tuple>
 #include <unistd.h>
 
 using reportes::frmPreview;
@@ -53,7 +55,10 @@ protected:
             for (const QString &f : QDir(carpeta).entryList({QStringLiteral("*.types"), QStringLiteral("*.convs")}))
                 QFile::copy(QDir(carpeta).filePath(f), QDir(r).filePath(f));
 
-        m_socket = QDir(r).filePath(QStringLiteral("cups.sock"));
+        // One socket path for the whole process: the CUPS client keeps the first server it
+        // was pointed at, so each test's server listens where the previous one did.
+        m_socket = QDir::temp().filePath(QStringLiteral("renta-cups-%1.sock").arg(QCoreApplication::applicationPid()));
+        QFile::remove(m_socket);
         const bool root = geteuid() == 0;
         ASSERT_TRUE(escribe(QDir(r).filePath(QStringLiteral("cups-files.conf")),
                             QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
@@ -127,6 +132,12 @@ protected:
         qputenv("CUPS_SERVER", m_servidorAnterior);
         if (m_servidorAnterior.isEmpty())
             qunsetenv("CUPS_SERVER");
+        for (const auto &[variable, estaba, valor] : m_entorno) {
+            if (estaba)
+                qputenv(variable, valor);
+            else
+                qunsetenv(variable);
+        }
         Impresion::TearDown();
     }
 
@@ -140,6 +151,23 @@ protected:
         return QString::fromLocal8Bit(p.readAll());
     }
 
+    // Waits for a job of the queue "renta" to complete and its file to be written; the
+    // completed jobs as lpstat lists them.
+    QString completados()
+    {
+        QString completos;
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 20000) {
+            completos = corre(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
+                                                         QStringLiteral("-o"), QStringLiteral("renta")});
+            if (completos.contains(QLatin1String("renta-")) && QFileInfo(m_salida).size() > 0)
+                break;
+            QThread::msleep(100);
+        }
+        return completos;
+    }
+
     void impresora(const QString &cola)
     {
         settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"), cola,
@@ -151,6 +179,7 @@ protected:
     QString m_socket;
     QString m_salida;
     QByteArray m_servidorAnterior;
+    std::vector<std::tuple<const char *, bool, QByteArray>> m_entorno; // variables changed by a test
 };
 
 TEST_F(Cups, ElTrabajoSeAceptaYTerminaEnLaCola)
@@ -161,16 +190,7 @@ TEST_F(Cups, ElTrabajoSeAceptaYTerminaEnLaCola)
     visor.pDesencripta(QStringLiteral("00000021.PRN"), QStringLiteral("xx"));
 
     // Accepted, then completed.
-    QString completos;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < 20000) {
-        completos = corre(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                     QStringLiteral("-o"), QStringLiteral("renta")});
-        if (completos.contains(QLatin1String("renta-")) && QFileInfo(m_salida).size() > 0)
-            break;
-        QThread::msleep(100);
-    }
+    const QString completos = completados();
     EXPECT_TRUE(completos.contains(QLatin1String("renta-1"))) << completos.toStdString();
     EXPECT_TRUE(corre(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"),
                                                  QStringLiteral("-o"), QStringLiteral("renta")})
@@ -180,6 +200,28 @@ TEST_F(Cups, ElTrabajoSeAceptaYTerminaEnLaCola)
     const QString info = corre(QStringLiteral("pdfinfo"), {m_salida});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("pts (A4)"))) << info.toStdString();
+}
+
+TEST_F(Cups, SinImpresoraElegidaVaALaPredeterminada)
+{
+    // The server's default, and no user setting that would name another: the client reads the
+    // environment and the lpoptions file of the home folder.
+    const QString admin = corre(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("renta")});
+    ASSERT_FALSE(admin.startsWith(QLatin1String("<failed"))) << admin.toStdString();
+    for (const char *variable : {"PRINTER", "LPDEST"}) {
+        m_entorno.emplace_back(variable, qEnvironmentVariableIsSet(variable), qgetenv(variable));
+        qunsetenv(variable);
+    }
+    m_entorno.emplace_back("HOME", qEnvironmentVariableIsSet("HOME"), qgetenv("HOME"));
+    qputenv("HOME", QFile::encodeName(m_raiz.path()));
+
+    escribeRpt(QStringLiteral("00000023.PRN"), hojas(2));
+    impresora(QString());
+    frmPreview visor;
+    visor.pDesencripta(QStringLiteral("00000023.PRN"), QStringLiteral("xx"));
+    EXPECT_TRUE(completados().contains(QLatin1String("renta-1")));
+    const QString info = corre(QStringLiteral("pdfinfo"), {m_salida});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
 }
 
 TEST_F(Cups, UnaColaQueNoExisteEsFaltaDeImpresora)

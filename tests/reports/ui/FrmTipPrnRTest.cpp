@@ -123,6 +123,58 @@ TEST_F(DialogoImpresion, EnviadasPorRucYEnvioMasReciente)
     });
 }
 
+TEST_F(DialogoImpresion, EnviadaImprimeElEnvioDeLaFilaElegida)
+{
+    // The demo's sent declaration sent again, later, with box 100 changed in between.
+    const QString ruc = QStringLiteral("20512345671");
+    database()->Execute(
+        QStringLiteral("UPDATE DET SET I_VALOR='222222' WHERE DOC_ID_D='%1' AND CASILLA='100'").arg(ruc));
+    vb::setClock(QDateTime(QDate(2099, 3, 1), QTime(10, 0)));
+    const host::Envio segundo = host::EnviaDeclaracion(*database(), ruc);
+    auto rs = database()->OpenRecordset(
+        QStringLiteral("SELECT CONTROL FROM HCAB WHERE DOC_ID_D='%1' AND CORREL='001'").arg(ruc), db::dbOpenSnapshot);
+    ASSERT_FALSE(rs->EOF_());
+    const QString primerControl = rs->field(0).toString();
+    ASSERT_NE(primerControl, segundo.control);
+
+    const struct {
+        QString correl, control;
+        bool cambiada;
+    } envios[] = {{segundo.correl, segundo.control, true}, {QStringLiteral("001"), primerControl, false}};
+    core::gsUsuario = host::kSupervisor;
+    abre(true, [&](FrmTipPrnR &f) {
+        for (const auto &e : envios) {
+            int fila = -1;
+            for (int i = 0; i < f.grdContrib()->rowCount() && fila < 0; ++i) {
+                f.grdContrib()->setCurrentRow(i);
+                if (f.grdContrib()->text(0) == ruc && f.grdContrib()->text(7) == e.correl)
+                    fila = i;
+            }
+            ASSERT_GE(fila, 0) << e.correl.toStdString();
+            f.CmdImprimir_Click(1);
+        }
+        f.CmdImprimir_Click(2);
+    });
+    ASSERT_EQ(print::testDocuments().size(), std::size(envios));
+    for (size_t k = 0; k < std::size(envios); ++k) {
+        const auto &e = envios[k];
+        SCOPED_TRACE("correl " + e.correl.toStdString());
+        QStringList enHoja0, textos;
+        for (const print::Drawn &x : print::testDocuments()[k].drawn) {
+            if (x.kind != print::Drawn::Text)
+                continue;
+            textos << x.text.trimmed();
+            if (x.page == 1)
+                enHoja0 << x.text.trimmed();
+        }
+        // Its control number on the title sheet, its own box values on the others.
+        EXPECT_TRUE(enHoja0.contains(e.control)) << enHoja0.join(u'|').toStdString();
+        EXPECT_EQ(textos.contains(QStringLiteral("222,222")), e.cambiada);
+        EXPECT_TRUE(textos.contains(QStringLiteral("60,000")));
+    }
+    EXPECT_TRUE(avisos.empty());
+}
+
 TEST_F(DialogoImpresion, ConYSinAnexosCadaUnoConSuArchivo)
 {
     core::gsUsuario = host::kDemoUser;
