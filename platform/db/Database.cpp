@@ -75,7 +75,8 @@ Statement::Statement(Database &db, const QString &sql, int kind) : m_db(db), m_s
         m_stmt = nullptr;
         throw JetError(rest ? err::CharactersAfterEnd : err::InvalidSql);
     }
-    // Nothing more is written into a file known to be damaged.
+    // Nothing more is written into a file known to be damaged (BEGIN IMMEDIATE
+    // counts as writing: a write transaction is refused at its start).
     if (db.m_damaged && !sqlite3_stmt_readonly(m_stmt)) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -459,8 +460,6 @@ TableDefs &Database::tableDefs()
 
 void Database::BeginTrans(Access access)
 {
-    if (access == Access::Write && m_damaged)
-        throw JetError::make(err::Damaged, {m_path});
     if (m_depth == 0) {
         if (access == Access::ReadOnly) {
             Engine::exec(*this, QStringLiteral("BEGIN"));

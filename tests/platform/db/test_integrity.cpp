@@ -123,6 +123,7 @@ TEST_F(Integrity, ADamageMetAfterTheOpenIs3049AndNothingMoreIsWritten)
         ASSERT_TRUE(QFile::copy(seeded, path()));
         db = db::Database::open(path());
         ASSERT_EQ(count("CUENTAS"), 1);
+        exec("DELETE * FROM CUENTAS WHERE codigo = '109'"); // prepared before the damage, kept for reuse
         ASSERT_TRUE(damaged::overwritePageWhileOpen(path(), c.page));
         const QByteArray before = damaged::bytes(path());
 
@@ -132,6 +133,7 @@ TEST_F(Integrity, ADamageMetAfterTheOpenIs3049AndNothingMoreIsWritten)
         EXPECT_TRUE(db->damaged());
         const std::pair<const char *, std::function<void()>> writes[] = {
             {"statement", [&] { exec("INSERT INTO CUENTAS VALUES ('102')"); }},
+            {"statement prepared before", [&] { exec("DELETE * FROM CUENTAS WHERE codigo = '109'"); }},
             {"statement without fail-on-error", [&] { exec("DELETE * FROM CUENTAS", 0); }},
             {"write transaction", [&] { db::Transaction t(*db); }},
             {"recordset", [&] {
