@@ -1,12 +1,11 @@
 // The list of stored declarations with 2,000 declarations: from opening the dialog to
 // its list shown (loading and activation, both of which load the list), under 200 ms.
 
+#include "bench/DosMilDeclaraciones.h"
 #include "core/data/Globales.h"
 #include "core/ui/FrmContAbrir.h"
 #include "core/ui/MDIFrm.h"
-#include "host/DemoDeclarations.h"
 #include "host/DemoInstallation.h"
-#include "host/HostRows.h"
 #include "platform/db/Database.h"
 #include "platform/ui/QueryGrid.h"
 
@@ -29,16 +28,8 @@ int main(int argc, char *argv[])
     core::gsPeriodo = QStringLiteral("2004");
     core::gsFormulario = QStringLiteral("0971");
 
-    const int declaraciones = 2000;
-    {
-        db::Transaction t(*core::gdbDatos);
-        for (int i = 0; i < declaraciones; ++i) {
-            const QString ruc = QStringLiteral("20%1").arg(100000000 + i * 37, 9, 10, QLatin1Char('0'));
-            host::addDeclarant(*core::gdbDatos, ruc, QStringLiteral("EMPRESA NUMERO %1 S.A.C.").arg(i), host::kDemoUser);
-            host::addStoredDeclaration(*core::gdbDatos, ruc, (i % 3) == 0 ? 9 : (i % 3) == 1 ? 1 : 0, {});
-        }
-        t.commit();
-    }
+    const int declaraciones = kDeclaracionesBench;
+    agregaDeclaracionesBench(*core::gdbDatos);
 
     core::MDIFrm principal;
     principal.setAttribute(Qt::WA_DeleteOnClose, false);

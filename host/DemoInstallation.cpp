@@ -82,7 +82,7 @@ DemoInstallation DemoInstallation::build(const QString &folder)
 
     {
         std::shared_ptr<db::Database> database = QFileInfo::exists(inst.databasePath)
-                                                     ? db::Database::open(inst.databasePath)
+                                                     ? db::Database::openChecked(inst.databasePath)
                                                      : db::Database::create(inst.databasePath);
         createHostTables(*database);
         addMissingRows(*database, hostRows());

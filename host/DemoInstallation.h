@@ -16,7 +16,8 @@ struct DemoInstallation {
     // Builds the installation in `folder` from nothing, or completes it: only what is
     // missing is added, so a second run on a complete installation changes nothing.
     // The caller chooses the Windows directory (WINDIR) first. Throws std::runtime_error
-    // (or the database's JetError) when the installation cannot be made.
+    // (or the database's JetError) when the installation cannot be made; an existing
+    // database is checked whole first, and a damaged one (3049) is left as it is.
     static DemoInstallation build(const QString &folder);
 };
 

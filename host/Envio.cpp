@@ -1,6 +1,7 @@
 #include "host/Envio.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/JetError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/db/TableDefs.h"
@@ -108,6 +109,13 @@ Envio EnviaDeclaracion(db::Database &database, const QString &ruc, const QString
     envio.ordenDigito = QString::number(
         Utilitarios::DigitoControl(envio.control + envio.orden.rightJustified(10, QLatin1Char('0'))));
     return envio;
+}
+
+QString failureText(const std::exception &error)
+{
+    if (const auto *jet = dynamic_cast<const db::JetError *>(&error))
+        return QStringLiteral("%1 - %2").arg(jet->number()).arg(jet->description());
+    return QString::fromUtf8(error.what());
 }
 
 } // namespace host

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <exception>
+
 namespace db { class Database; }
 
 namespace host {
@@ -24,5 +26,9 @@ struct Envio {
 // stored, the engine's error when a copy fails; nothing is written then.
 Envio EnviaDeclaracion(db::Database &database, const QString &ruc, const QString &periodo = QStringLiteral("2004"),
                        const QString &formulario = QStringLiteral("0971"));
+
+// How velquor words a failure: a database error with its number ("3049 - Cannot open
+// database …"), any other by its text.
+QString failureText(const std::exception &error);
 
 } // namespace host

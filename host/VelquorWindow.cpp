@@ -97,7 +97,7 @@ void VelquorWindow::refresh()
                                     QStringList{rs->field(0).toString(), rs->field(2).toString(), rs->field(3).toString()});
         database->Close();
     } catch (const std::exception &e) {
-        m_result->setText(QStringLiteral("The stored declarations cannot be read: %1").arg(QString::fromUtf8(e.what())));
+        m_result->setText(QStringLiteral("The stored declarations cannot be read: %1").arg(failureText(e)));
     }
     const int again = m_declarations->findData(chosen);
     if (again >= 0)
@@ -111,7 +111,8 @@ void VelquorWindow::sendChosen()
     if (key.size() != 3)
         return;
     try {
-        auto database = db::Database::open(m_databasePath);
+        // tarvin has written into the file since velquor started: checked again before the send writes.
+        auto database = db::Database::openChecked(m_databasePath);
         const Envio envio = EnviaDeclaracion(*database, key[0], key[1], key[2]);
         database->Close();
         QString text = QStringLiteral("Sent %1 as sending %2.\nControl number: %3\nOrder number: %4-%5")
@@ -124,7 +125,7 @@ void VelquorWindow::sendChosen()
             text += QStringLiteral("\nThe sending summary failed (status %1): %2").arg(summary.exitCode).arg(summary.errors);
         m_result->setText(text);
     } catch (const std::exception &e) {
-        m_result->setText(QStringLiteral("The declaration was not sent: %1").arg(QString::fromUtf8(e.what())));
+        m_result->setText(QStringLiteral("The declaration was not sent: %1").arg(failureText(e)));
     }
     refresh();
 }

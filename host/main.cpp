@@ -68,7 +68,7 @@ int send(const QString &folder, const QString &ruc)
         std::printf("Sending summary: %s\n", qPrintable(QDir::toNativeSeparators(summary.textFile)));
         return 0;
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "Velquor: %s\n", e.what());
+        std::fprintf(stderr, "Velquor: %s\n", qPrintable(host::failureText(e)));
         return 1;
     }
 }
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     try {
         inst = prepare(folder);
     } catch (const std::exception &e) {
-        const QString text = QString::fromLocal8Bit(e.what());
+        const QString text = host::failureText(e);
         std::fprintf(stderr, "Velquor: %s\n", qPrintable(text));
         QMessageBox::critical(nullptr, QStringLiteral("Velquor"), text);
         return 1;

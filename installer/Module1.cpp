@@ -29,11 +29,8 @@ std::shared_ptr<db::Database> Module1::ConectaBaseDatos(const QString &rutaSiste
     const QString nombre = settings::GetPrivateProfileString("Options", "DBName", "", kIni);
     try {
         // Folder and name joined with no separator, as the settings give them.
-        std::shared_ptr<db::Database> base = db::Database::open(
-            files::resolvePath(rutaSistema + nombre), core::UsuarioGrupoTrabajo(), core::ClaveGrupoTrabajo());
-        // A damaged file is refused before anything is written into it.
-        base->QuickCheck();
-        return base;
+        return db::Database::openChecked(files::resolvePath(rutaSistema + nombre), core::UsuarioGrupoTrabajo(),
+                                         core::ClaveGrupoTrabajo());
     } catch (const db::JetError &e) {
         // The installer's own wording for a locked database; any other failure as the declaration program shows it.
         mensaje(err, QStringLiteral("Error de Conección"),

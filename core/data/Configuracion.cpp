@@ -73,7 +73,7 @@ bool AbreBaseDatos()
 bool ConectaBaseDatos()
 {
     try {
-        gdbDatos = db::Database::open(gsRutaBD, UsuarioGrupoTrabajo(), ClaveGrupoTrabajo());
+        gdbDatos = db::Database::openChecked(gsRutaBD, UsuarioGrupoTrabajo(), ClaveGrupoTrabajo());
         return true;
     } catch (const db::JetError &e) {
         gdbDatos.reset();

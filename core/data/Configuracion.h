@@ -13,7 +13,8 @@ namespace core {
 // "Error de Conección" and answers false: the program cannot run without them.
 bool LeeConfiguracion();
 
-// Writes SystemDB into ZAVIN.INI, then opens gsRutaBD into gdbDatos.
+// Writes SystemDB into ZAVIN.INI, then opens gsRutaBD into gdbDatos, checking
+// the whole file: a damaged one (3049) is refused before anything is written.
 // On failure shows the connection message and answers false; the caller ends.
 bool AbreBaseDatos();
 

@@ -50,6 +50,8 @@ Statement::Statement(Database &db, const QString &sql, int kind) : m_db(db), m_s
     Database::Cache &cache = *db.m_cache;
     auto it = cache.statements.find(sql);
     if (it != cache.statements.end() && !it->second.inUse) {
+        if (db.m_damaged && !sqlite3_stmt_readonly(it->second.stmt))
+            throw JetError::make(err::Damaged, {db.m_path});
         m_entry = &it->second;
         m_entry->inUse = true;
         m_entry->lastUse = ++cache.clock;
@@ -72,6 +74,13 @@ Statement::Statement(Database &db, const QString &sql, int kind) : m_db(db), m_s
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         throw JetError(rest ? err::CharactersAfterEnd : err::InvalidSql);
+    }
+    // Nothing more is written into a file known to be damaged (BEGIN IMMEDIATE
+    // counts as writing: a write transaction is refused at its start).
+    if (db.m_damaged && !sqlite3_stmt_readonly(m_stmt)) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw JetError::make(err::Damaged, {db.m_path});
     }
     if (!cached)
         return; // the cached one is busy: this one is used once and finalized
@@ -162,6 +171,8 @@ dialect::Translation Engine::translate(Database &db, const QString &sql, bool or
 JetError Engine::mapError(Database &db, int rc, const QString &message, int kind, const QString &sql)
 {
     JetError error = mapSqliteError(db, rc, message, kind, sql);
+    if (error.number() == err::Damaged)
+        db.damageFound(error);
     if (db.m_depth > 0 && !db.m_lost && db.m_db && sqlite3_get_autocommit(db.m_db) != 0)
         db.m_lost = std::make_unique<JetError>(error);
     return error;
@@ -218,8 +229,7 @@ JetError Engine::mapSqliteError(Database &db, int rc, const QString &message, in
         return JetError(err::DiskFull);
     case SQLITE_IOERR:
         return JetError(err::DiskError);
-    case SQLITE_NOTADB:
-        return JetError::make(err::UnrecognizedFormat, {db.m_path});
+    case SQLITE_NOTADB: // it was a database when it was opened: its header is damaged now
     case SQLITE_CORRUPT:
         return JetError::make(err::Damaged, {db.m_path});
     case SQLITE_CONSTRAINT:
@@ -317,6 +327,13 @@ std::shared_ptr<Database> Database::open(const QString &path, const QString &, c
     return db;
 }
 
+std::shared_ptr<Database> Database::openChecked(const QString &path, const QString &user, const QString &password)
+{
+    std::shared_ptr<Database> db = open(path, user, password);
+    db->QuickCheck(); // on failure the connection closes as db goes
+    return db;
+}
+
 std::shared_ptr<Database> Database::create(const QString &path)
 {
     const QFileInfo info(path);
@@ -355,9 +372,24 @@ void Database::QuickCheck()
     Statement st(*this, QStringLiteral("PRAGMA quick_check"));
     while (st.step()) {
         const auto *answer = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
-        if (qstrcmp(answer, "ok") != 0)
-            throw JetError::make(err::Damaged, {m_path});
+        if (qstrcmp(answer, "ok") != 0) {
+            const JetError error = JetError::make(err::Damaged, {m_path});
+            damageFound(error);
+            throw error;
+        }
     }
+}
+
+void Database::damageFound(const JetError &error)
+{
+    m_damaged = true;
+    if (m_depth == 0 || m_lost)
+        return;
+    // Undone now, not when the caller gets to it: a caller that carries on
+    // past the error could otherwise commit what it wrote before.
+    if (sqlite3_get_autocommit(m_db) == 0)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_lost = std::make_unique<JetError>(error);
 }
 
 void Database::Execute(const QString &sql, int options)
@@ -472,9 +504,12 @@ void Database::Rollback()
     if (!m_lost && sqlite3_get_autocommit(Engine::handle(*this)) != 0)
         m_lost = std::make_unique<JetError>(err::NoTransaction); // ended without a failure seen here
     if (m_lost) {
-        // SQLite has undone it already; the outermost rollback ends the lost state
+        // SQLite has undone it already (or the layer, on a damaged file, has
+        // tried to); the outermost rollback ends the lost state
         if (m_depth == 0) {
             m_lost.reset();
+            if (sqlite3_get_autocommit(m_db) == 0)
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             endTransaction();
         }
         runRollbackActions(m_depth);

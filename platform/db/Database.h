@@ -49,6 +49,12 @@ public:
     static std::shared_ptr<Database> open(const QString &path,
                                           const QString &user = QString(),
                                           const QString &password = QString());
+    // The same, then the quick check of the whole file: how a program opens the
+    // shared database, so that a damaged file (3049) is refused before anything
+    // is written into it.
+    static std::shared_ptr<Database> openChecked(const QString &path,
+                                                 const QString &user = QString(),
+                                                 const QString &password = QString());
     // Creates a new empty database file (for the host stand-in and tests only);
     // raises 3204 when the file exists.
     static std::shared_ptr<Database> create(const QString &path);
@@ -94,6 +100,12 @@ public:
 
     // SQLite's quick check of the whole file: 3049 when it finds it damaged.
     void QuickCheck();
+    // The file answered that it is damaged (3049: the quick check, or SQLite at
+    // any statement, its commit included). From then on nothing more is
+    // written through this connection: every statement that would write and
+    // every write transaction raise 3049, and the transaction open then was
+    // rolled back at once (it is lost, see transactionLost). Reading goes on.
+    bool damaged() const { return m_damaged; }
 
     // Transactions; nested calls use savepoints. Prefer the Transaction guard.
     void BeginTrans(Access access = Access::Write);
@@ -113,6 +125,7 @@ public:
 private:
     Database();
     void endTransaction();
+    void damageFound(const JetError &error);
     friend class Recordset;
     friend class TableDefs;
     friend class Statement;
@@ -122,6 +135,7 @@ private:
     long m_recordsAffected = 0;
     int m_depth = 0;
     bool m_readOnly = false;           // the outermost transaction is read-only
+    bool m_damaged = false;
     std::unique_ptr<JetError> m_lost;  // what ended the transaction, while it is lost
     // Rollback actions with the depth of the transaction they belong to.
     std::vector<std::pair<int, std::function<void()>>> m_onRollback;

@@ -350,7 +350,9 @@ void Engine::rebuildTable(Database &db, const TableInfo &old, const TableInfo &w
     for (const QString &sql : indexes) {
         try {
             exec(db, sql);
-        } catch (const JetError &) {
+        } catch (const JetError &e) {
+            if (endsWriting(e.number()))
+                throw; // the file or the disk failed, not the index
             throw JetError(err::FieldInIndex); // an index on a field that is gone
         }
     }

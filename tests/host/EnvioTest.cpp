@@ -4,10 +4,13 @@
 #include "host/VelquorWindow.h"
 #include "platform/db/Recordset.h"
 #include "platform/util/Utilitarios.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/TestInstallation.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -118,4 +121,71 @@ TEST_F(Envio, HostWindowSendsTheChosenDeclaration)
     EXPECT_TRUE(window.lastResult().endsWith(QStringLiteral("Sending summary: ") + texto)) << window.lastResult().toStdString();
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("TMP/0971200400A00000002.TXT")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM SPOOL WHERE CodRep='RPJ015' AND Doc_id_d='" + kRuc + "    '"), 1);
+}
+
+// velquor --send as the host runs it, on the sound file and with one page damaged, whether
+// the sending would read that page or not: a damaged file is refused with the engine's
+// number before anything is written into it, and velquor ends with status 1.
+TEST_F(Envio, SendingFromTheCommandLineWritesNothingIntoADamagedFile)
+{
+    host::addDemoDeclarations(*database());
+    database()->Close();
+    const QString sound = folder() + QStringLiteral("sound.db");
+    ASSERT_TRUE(QFile::copy(databasePath(), sound));
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QString refused = QStringLiteral("Velquor: 3049 - ") + db::standardText(db::err::Damaged, {databasePath()});
+    const struct {
+        const char *damagedTable; // nullptr: the sound file
+        int status;
+        QString errors;
+    } cases[] = {
+        {"CAB", 1, refused},
+        {"HF971VEHIC", 1, refused},
+        {nullptr, 0, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damagedTable ? c.damagedTable : "sound");
+        QFile::remove(databasePath());
+        ASSERT_TRUE(QFile::copy(sound, databasePath()));
+        if (c.damagedTable) {
+            const int page = damaged::rootPage(databasePath(), QLatin1String(c.damagedTable));
+            ASSERT_GT(page, 1);
+            ASSERT_TRUE(damaged::overwritePage(databasePath(), page));
+        }
+        const QByteArray before = damaged::bytes(databasePath());
+        QProcess velquor;
+        velquor.setProcessEnvironment(env);
+        velquor.start(QStringLiteral(VELQUOR_PATH), {QStringLiteral("--demo"), folder(), QStringLiteral("--send"), kRuc});
+        ASSERT_TRUE(velquor.waitForFinished(60000));
+        EXPECT_EQ(velquor.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(velquor.exitCode(), c.status);
+        EXPECT_EQ(QString::fromUtf8(velquor.readAllStandardError()).trimmed(), c.errors);
+        const QString out = QString::fromUtf8(velquor.readAllStandardOutput());
+        if (c.damagedTable) {
+            EXPECT_EQ(out, QString());
+            EXPECT_EQ(damaged::bytes(databasePath()), before);
+        } else {
+            EXPECT_TRUE(out.startsWith(QStringLiteral("Sent %1 as sending 002.").arg(kRuc))) << out.toStdString();
+        }
+    }
+}
+
+// The host window sends long after velquor started, once tarvin has written into the
+// file: it checks the file again and sends nothing into a damaged one.
+TEST_F(Envio, HostWindowSendsNothingIntoADamagedFile)
+{
+    host::addDemoDeclarations(*database());
+    database()->Close();
+    host::VelquorWindow window(folder(), settingsPath(), databasePath());
+    ASSERT_EQ(window.declarations()->count(), 4);
+    window.declarations()->setCurrentIndex(window.declarations()->findText(kRuc, Qt::MatchStartsWith));
+    ASSERT_TRUE(damaged::overwritePage(databasePath(), damaged::rootPage(databasePath(), QStringLiteral("HF971VEHIC"))));
+    const QByteArray before = damaged::bytes(databasePath());
+    window.sendButton()->click();
+    EXPECT_EQ(window.lastResult(), QStringLiteral("The declaration was not sent: 3049 - ")
+                                       + db::standardText(db::err::Damaged, {databasePath()}));
+    EXPECT_EQ(damaged::bytes(databasePath()), before);
+    EXPECT_TRUE(QDir(folder() + QStringLiteral("RPT")).isEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include "platform/instance/SingleInstance.h"
 #include "tests/summary/ResumenInstalacion.h"
+#include "tests/support/DamagedFile.h"
 
 #include <QProcess>
 
@@ -99,6 +100,32 @@ TEST_F(Programa, BaseQueFaltaOBloqueada)
     EXPECT_TRUE(falta.error.endsWith(QStringLiteral(" 3024"))) << falta.error.toStdString();
     EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
     EXPECT_FALSE(QFile::exists(traza()));
+}
+
+// A damaged database, whether quenor would read the damaged page or not: the connection's
+// line and status 1 before anything is written; the file as it was, no report, no trace.
+TEST_F(Programa, BaseDanadaNoSeEscribe)
+{
+    database()->Close();
+    const QString sana = folder() + QStringLiteral("sana.db");
+    ASSERT_TRUE(QFile::copy(databasePath(), sana));
+    for (const char *tabla : {"CAB", "HDET"}) {
+        SCOPED_TRACE(tabla);
+        QFile::remove(databasePath());
+        ASSERT_TRUE(QFile::copy(sana, databasePath()));
+        const int pagina = damaged::rootPage(databasePath(), QLatin1String(tabla));
+        ASSERT_GT(pagina, 1);
+        ASSERT_TRUE(damaged::overwritePage(databasePath(), pagina));
+        const QByteArray antes = bytes(databasePath());
+        const Corrida c = ejecuta();
+        EXPECT_EQ(c.estado, 1);
+        EXPECT_EQ(c.error, QStringLiteral("Error de Conección: ") + db::standardText(db::err::Damaged, {databasePath()})
+                               + QStringLiteral("  3049"));
+        EXPECT_EQ(bytes(databasePath()), antes);
+        EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-journal")));
+        EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
+        EXPECT_FALSE(QFile::exists(traza()));
+    }
 }
 
 TEST_F(Programa, SinCarpetaRpt)

@@ -3,6 +3,8 @@
 
 #include "platform/instance/SingleInstance.h"
 #include "summary/ConsultasResumen.h"
+#include "summary/GeneraResumen.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/summary/ResumenInstalacion.h"
 
 namespace {
@@ -142,6 +144,24 @@ TEST_F(Resumen, SinArchivoDeReporteNoQuedaFila)
     EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")),
               (QStringList{kBase + QStringLiteral(".PRN"), kBase + QStringLiteral(".txt")}));
     EXPECT_EQ(lineas(tmp(kBase + QStringLiteral(".TXT"))).size(), 13);
+}
+
+// The file damaged after quenor opened it: each step that meets the damage is reported
+// with 3049, and nothing is registered in the damaged file.
+TEST_F(Resumen, UnaBaseDanadaDuranteLaCorridaNoRegistraNada)
+{
+    agregaCabecera(Cabecera());
+    ASSERT_TRUE(resumen::LeeConfiguracionResumen());
+    ASSERT_TRUE(damaged::overwritePageWhileOpen(databasePath(), damaged::rootPage(databasePath(), QStringLiteral("CAB"))));
+    const auto l = resumen::LineaComandoResumen::corta(kArgumento);
+    resumen::GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
+    core::gdbDatos.reset();
+    const QString danada = QStringLiteral(": ") + db::standardText(db::err::Damaged, {databasePath()}) + QStringLiteral(" (3049)");
+    EXPECT_EQ(textos(), (QStringList{"quenor: Consulta de la cabecera" + danada, "quenor: Reporte RPJ015" + danada,
+                                     "quenor: Consulta de la cabecera" + danada}));
+    EXPECT_EQ(resumen::Estado().fallos, 3);
+    EXPECT_TRUE(spool().isEmpty());
+    EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")), QStringList{kBase + QStringLiteral(".PRN")});
 }
 
 TEST_F(Resumen, TrazaSeAgregaAlFinal)

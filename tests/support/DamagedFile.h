@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtEndian>
+#include <sqlite3.h>
 
 namespace damaged {
 
@@ -28,6 +30,40 @@ inline bool overwritePage(const QString &path, int page, int from = 0)
     if (page < 1 || page > pages || !f.seek(qint64(page - 1) * kPageSize + from))
         return false;
     return f.write(QByteArray(kPageSize - from, '\xA5')) == kPageSize - from;
+}
+
+// The same under a connection that has the file open: the file's change counter moves on,
+// as another program's write moves it, so that the connection reads its pages again
+// instead of trusting what it keeps of them.
+inline bool overwritePageWhileOpen(const QString &path, int page)
+{
+    if (!overwritePage(path, page))
+        return false;
+    QFile f(path);
+    uchar counter[4];
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(24) || f.read(reinterpret_cast<char *>(counter), 4) != 4)
+        return false;
+    qToBigEndian(qFromBigEndian<quint32>(counter) + 1, counter);
+    return f.seek(24) && f.write(reinterpret_cast<const char *>(counter), 4) == 4;
+}
+
+// The first page of a table (its root) in the file; 0 when there is no such table.
+inline int rootPage(const QString &path, const QString &table)
+{
+    sqlite3 *handle = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    int page = 0;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(handle, "SELECT rootpage FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE",
+                              -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            page = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+    return page;
 }
 
 } // namespace damaged

@@ -4,6 +4,7 @@
 
 #include "core/ui/Ventanas.h"
 #include "platform/ui/FilePicker.h"
+#include "tests/support/DamagedFile.h"
 #include "trialbalance/frmTransferencia.h"
 
 #include <QLabel>
@@ -154,21 +155,45 @@ TEST_F(Transferencia, SalirDuranteUnaCorridaLaDetieneSinCambios)
     EXPECT_EQ(lee(rutaErrores()), QByteArray("<absent>"));
 }
 
+// The chart cannot be read once the working balance has been emptied: the run is undone
+// and its error shown.
 TEST_F(Transferencia, ErroresDeLaCorrida)
 {
     escribeImportacion("101|1||||||||\r\n");
     auto d = abreDialogo();
     d->listas->setPath(carpetaImportacion());
-    // The chart cannot be read.
-    ASSERT_EQ(sqlite3_exec(database()->handle(), "ALTER TABLE F971BALCUEN RENAME TO CUENTAS_X", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    d->cmdTransferir->click();
-    ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_TRUE(mensajes[0].text.startsWith(QStringLiteral("Error Tecnico: "))) << mensajes[0].text.toStdString();
-    EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
-    EXPECT_TRUE(d->cmdTransferir->isEnabled());
-    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+    auto sql = [&](const char *texto) {
+        ASSERT_EQ(sqlite3_exec(database()->handle(), texto, nullptr, nullptr, nullptr), SQLITE_OK) << texto;
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> prepara, deshace;
+        QString mensaje;
+    } casos[] = {
+        {"no chart", [&] { sql("ALTER TABLE F971BALCUEN RENAME TO CUENTAS_X"); },
+         [&] { sql("ALTER TABLE CUENTAS_X RENAME TO F971BALCUEN"); },
+         QStringLiteral("Error Tecnico: 3078 ") + db::standardText(db::err::TableNotFound, {"F971BALCUEN"})},
+        // Last: the file stays damaged.
+        {"a damaged page of the chart, after the open",
+         [&] {
+             ASSERT_TRUE(damaged::overwritePageWhileOpen(databasePath(), damaged::rootPage(databasePath(), "F971BALCUEN")));
+         },
+         [] {}, QStringLiteral("Error Tecnico: 3049 ") + db::standardText(db::err::Damaged, {databasePath()})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.clear();
+        c.prepara();
+        d->cmdTransferir->click();
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, c.mensaje);
+        EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+        EXPECT_TRUE(d->cmdTransferir->isEnabled());
+        EXPECT_EQ(database()->transactionDepth(), 0);
+        EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+        c.deshace();
+    }
 }
 
 } // namespace

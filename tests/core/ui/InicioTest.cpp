@@ -221,7 +221,7 @@ TEST_F(Inicio, MissingSettingsAreNamedAndNothingIsWritten)
 }
 
 // A missing, empty or damaged file: the layer's error under the connection title, after
-// SystemDB is written, and the file as it was.
+// SystemDB is written, and the file as it was (nothing is written into a damaged one).
 TEST_F(Inicio, AFailingOpenShowsTheErrorAfterSystemDBIsWritten)
 {
     const QString ruta = folder() + QStringLiteral("otra.mdb");
@@ -237,6 +237,16 @@ TEST_F(Inicio, AFailingOpenShowsTheErrorAfterSystemDBIsWritten)
              QFile::remove(ruta);
              ASSERT_TRUE(QFile::copy(databasePath(), ruta));
              ASSERT_TRUE(damaged::overwritePage(ruta, 1, 100));
+         },
+         db::err::Damaged},
+        // A page the open itself does not read: found by the check of the whole file.
+        {"damaged data page",
+         [&] {
+             QFile::remove(ruta);
+             ASSERT_TRUE(QFile::copy(databasePath(), ruta));
+             const int pagina = damaged::rootPage(ruta, QStringLiteral("CAB"));
+             ASSERT_GT(pagina, 1);
+             ASSERT_TRUE(damaged::overwritePage(ruta, pagina));
          },
          db::err::Damaged},
     };

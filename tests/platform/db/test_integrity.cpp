@@ -91,9 +91,120 @@ TEST_F(Integrity, ADamagedPageIs3049InTheQuickCheckAndAtTheStatement)
     const db::JetError check = raised([&] { db->QuickCheck(); });
     EXPECT_EQ(check.number(), db::err::Damaged);
     EXPECT_EQ(check.description(), kDamaged.arg(path()));
+    EXPECT_EQ(errorOf([&] { exec("CREATE TABLE OTRA (x Long)"); }), db::err::Damaged) << "nothing written after it";
     EXPECT_EQ(errorOf([&] { rows("SELECT * FROM F971REDUIT"); }), db::err::Damaged);
     db->Close();
     EXPECT_EQ(damaged::bytes(path()), before);
+}
+
+// The file damaged under an open connection, as a bad disk or another program's crash
+// leaves it: whatever SQLite calls it (a malformed page, a header that is no database's
+// any more), the statement that meets it raises 3049, and from then on the connection
+// writes nothing into the file, though it may still read what is readable.
+TEST_F(Integrity, ADamageMetAfterTheOpenIs3049AndNothingMoreIsWritten)
+{
+    exec("CREATE TABLE CUENTAS (codigo Text(10), CONSTRAINT PK_CUENTAS PRIMARY KEY (codigo))");
+    exec("INSERT INTO CUENTAS VALUES ('101')");
+    db->Close();
+    const QString seeded = folder() + "/sembrada.db";
+    ASSERT_TRUE(QFile::copy(path(), seeded));
+    const struct {
+        const char *caso;
+        int page;
+        bool readsOn; // what the damage spared can still be read
+    } cases[] = {
+        {"a page of F971REDUIT", damaged::rootPage(seeded, "F971REDUIT"), true},
+        {"the header", 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_GT(c.page, 0);
+        QFile::remove(path());
+        ASSERT_TRUE(QFile::copy(seeded, path()));
+        db = db::Database::open(path());
+        ASSERT_EQ(count("CUENTAS"), 1);
+        exec("DELETE * FROM CUENTAS WHERE codigo = '109'"); // prepared before the damage, kept for reuse
+        ASSERT_TRUE(damaged::overwritePageWhileOpen(path(), c.page));
+        const QByteArray before = damaged::bytes(path());
+
+        const db::JetError met = raised([&] { rows("SELECT * FROM F971REDUIT"); });
+        EXPECT_EQ(met.number(), db::err::Damaged);
+        EXPECT_EQ(met.description(), kDamaged.arg(path()));
+        EXPECT_TRUE(db->damaged());
+        const std::pair<const char *, std::function<void()>> writes[] = {
+            {"statement", [&] { exec("INSERT INTO CUENTAS VALUES ('102')"); }},
+            {"statement prepared before", [&] { exec("DELETE * FROM CUENTAS WHERE codigo = '109'"); }},
+            {"statement without fail-on-error", [&] { exec("DELETE * FROM CUENTAS", 0); }},
+            {"write transaction", [&] { db::Transaction t(*db); }},
+            {"recordset", [&] {
+                 auto rs = db->OpenRecordset("SELECT * FROM CUENTAS");
+                 rs->AddNew();
+                 rs->setField("codigo", "103");
+                 rs->Update();
+             }},
+            {"table", [&] { exec("CREATE TABLE OTRA (x Long)"); }},
+        };
+        for (const auto &[what, write] : writes)
+            EXPECT_EQ(errorOf(write), db::err::Damaged) << what;
+        if (c.readsOn) {
+            EXPECT_EQ(rows("SELECT codigo FROM CUENTAS"), QStringList{"101"});
+            db::Transaction read(*db, db::Access::ReadOnly);
+            EXPECT_EQ(count("CUENTAS"), 1);
+            read.commit();
+        }
+        db->Close();
+        EXPECT_EQ(damaged::bytes(path()), before);
+    }
+}
+
+// A write transaction that meets a damaged page goes at once: a caller that carries on
+// past the error cannot commit what the transaction wrote before it.
+TEST_F(Integrity, AWriteTransactionThatMeetsADamagedPageIsRolledBackAtOnce)
+{
+    exec("CREATE TABLE CUENTAS (codigo Text(10), CONSTRAINT PK_CUENTAS PRIMARY KEY (codigo))");
+    exec("INSERT INTO CUENTAS VALUES ('101')");
+    ASSERT_TRUE(damaged::overwritePageWhileOpen(path(), damaged::rootPage(path(), "F971REDUIT")));
+    const QByteArray before = damaged::bytes(path());
+    {
+        db::Transaction t(*db);
+        exec("DELETE * FROM CUENTAS");
+        exec("INSERT INTO CUENTAS VALUES ('102')");
+        EXPECT_EQ(errorOf([&] { rows("SELECT * FROM F971REDUIT"); }), db::err::Damaged);
+        EXPECT_TRUE(db->transactionLost());
+        // Until the caller rolls back, every statement and the commit raise the damage.
+        EXPECT_EQ(errorOf([&] { rows("SELECT codigo FROM CUENTAS"); }), db::err::Damaged);
+        EXPECT_EQ(errorOf([&] { exec("INSERT INTO CUENTAS VALUES ('103')"); }), db::err::Damaged);
+        EXPECT_EQ(errorOf([&] { t.commit(); }), db::err::Damaged);
+    }
+    EXPECT_FALSE(db->transactionLost());
+    EXPECT_EQ(db->transactionDepth(), 0);
+    EXPECT_EQ(rows("SELECT codigo FROM CUENTAS"), QStringList{"101"});
+    db->Close();
+    EXPECT_EQ(damaged::bytes(path()), before);
+}
+
+// A table rebuilt over a file that answers it is damaged: the damage, not an index of a
+// field that is gone.
+TEST_F(Integrity, ADamageMetWhileATableIsRebuiltIsTheDamage)
+{
+    static bool fail = false;
+    ASSERT_EQ(sqlite3_create_function(
+                  db->handle(), "lee", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                  [](sqlite3_context *ctx, int, sqlite3_value **args) {
+                      if (fail)
+                          sqlite3_result_error_code(ctx, SQLITE_CORRUPT);
+                      else
+                          sqlite3_result_value(ctx, args[0]);
+                  },
+                  nullptr, nullptr),
+              SQLITE_OK);
+    oldschema::removeTypeChecks(*db, "F971REDUIT");
+    oldschema::exec(*db, "CREATE INDEX IX_NOMBRE ON F971REDUIT (lee(nombre))");
+    const QStringList before = rows("SELECT * FROM F971REDUIT");
+    fail = true;
+    EXPECT_EQ(errorOf([&] { db->tableDefs().addTypeChecks("F971REDUIT"); }), db::err::Damaged);
+    fail = false;
+    EXPECT_EQ(rows("SELECT * FROM F971REDUIT"), before);
 }
 
 // Tables the layer made before it checked types keep taking any value until
