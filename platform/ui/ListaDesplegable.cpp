@@ -9,7 +9,7 @@ namespace ui {
 
 ListaDesplegable::ListaDesplegable(QWidget *parent) : QComboBox(parent)
 {
-    connect(this, &QComboBox::currentIndexChanged, this, &ListaDesplegable::actualizaTooltip);
+    // A new choice, or a new text of the chosen item.
     connect(this, &QComboBox::currentTextChanged, this, &ListaDesplegable::actualizaTooltip);
 }
 
