@@ -66,7 +66,8 @@ TEST(Pantallas, EnUnServidorXConGestorDeVentanas)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QString salida;
-    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra);
+    // Some seventy windows photographed one after the other: room for a machine shared with builds.
+    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra, 900000);
     EXPECT_EQ(estado, 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
 }
@@ -89,9 +90,9 @@ protected:
             "'1200 AVENUE OF THE AMERICAS 5F', '125000', '98000', '29400', '000000'), "
             "(6, '20135792463', '2004', '0971', 0, '4', 'E12345', 'ANDES CONSULTING GROUP', '9245', "
             "'CALLE DE ALCALA 48', '15000', '0', '0', '000000')"));
-        // Sent often enough for the sent lists to scroll.
-        for (int vez = 0; vez < 6; ++vez)
-            for (const char *ruc : {"20512345671", "20451877233", "20135792463"})
+        // The demo user's declarations sent often enough for the sent lists to scroll.
+        for (int vez = 0; vez < 5; ++vez)
+            for (const char *ruc : {"20512345671", "20135792463"})
                 host::EnviaDeclaracion(*database(), QString::fromLatin1(ruc));
         database()->Close();
         QDir(PANTALLAS_DIR).removeRecursively();
