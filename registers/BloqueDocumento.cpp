@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
+#include "platform/ui/ComboCodigo.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/OpcionPar.h"
@@ -62,12 +63,15 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     FraDocumento1 = new QGroupBox(QStringLiteral("Documento"), dialogo);
     FraDocumento1->setObjectName(QStringLiteral("FraDocumento1"));
     ui::placeTwips(FraDocumento1, 180, 240, 3375, 2595);
-    cboDocumento = new QComboBox(FraDocumento1);
+    // The code shows in the list; its name in the description beside it.
+    cboDocumento = new ui::ComboCodigo(2, FraDocumento1);
     cboDocumento->setObjectName(QStringLiteral("cboDocumento"));
     ui::placeTwips(cboDocumento, 120, 660, 795, 315);
     rotulo(variante == Variante::Casilla ? QStringLiteral("Codigo. :") : QStringLiteral("Codigo :"), FraDocumento1, 120,
            420, cboDocumento);
-    txtDescDoc = CajaEn("txtDescDoc", 0, FraDocumento1, 960, 660, 2295);
+    // As wide as the frame leaves it: a longer name shows whole in its tooltip.
+    txtDescDoc = CajaEn("txtDescDoc", 0, FraDocumento1, 960, 660, 2355);
+    txtDescDoc->setEnteroEnTooltip(true);
     txtDescDoc->setEnabled(false);
     txtDescDoc->setBloqueada(true);
     ui::setBackColor(txtDescDoc, ui::buttonFaceColor());

@@ -12,6 +12,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
+#include "platform/ui/ComboCodigo.h"
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Message.h"
@@ -72,7 +73,8 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
     auto *domicilio = new QGroupBox(QStringLiteral("Domicilio"), datos);
     ui::placeTwips(domicilio, 120, 1440, 8280, 1335);
     EtiquetaEn(QStringLiteral("País :"), domicilio, 120, 330, 1000);
-    cboPais = new QComboBox(domicilio);
+    // The country's code shows in the list; its name in the label beside it.
+    cboPais = new ui::ComboCodigo(4, domicilio);
     cboPais->setObjectName(QStringLiteral("cboPais"));
     ui::placeTwips(cboPais, 1200, 300, 1200, 315);
     lblPais = new QLabel(domicilio);

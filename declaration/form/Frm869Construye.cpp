@@ -210,7 +210,8 @@ QWidget *Frm869::construyeDatosGenerales()
         QGridLayout *g = compacta(Frame11);
         g->addWidget(maqueta::etiqueta(QStringLiteral("RUC :"), Frame11), 0, 0);
         CmbRuc = lista(Frame11, "CmbRuc");
-        // As wide as a RUC and a little of the name; its list opens wider (AnchoCombo).
+        // The RUC alone shows (the name beside it); its list opens wider (AnchoCombo).
+        CmbRuc->setCara(ui::ListaDesplegable::primeros(11));
         CmbRuc->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         CmbRuc->setMinimumContentsLength(20);
         TxtNumRuc = campo(Frame11, "TxtNumRuc", 11);

@@ -63,6 +63,13 @@ QLabel *cabecera(const QString &texto, QWidget *parent)
     return l;
 }
 
+// A document type shows its code and name: the length and kinds the item carries from
+// position 68 on stay out of view.
+ui::ListaDesplegable::Cara caraTipoDoc()
+{
+    return ui::ListaDesplegable::primeros(67);
+}
+
 } // namespace
 
 CajaTexto *Frm869::nuevaCasilla(int n, QWidget *parent)
@@ -436,6 +443,7 @@ QWidget *Frm869::construyeInfoGeneral()
         v->addWidget(maqueta::numero(225, Frame7), 2, 1);
         cboTipDocRepLegal = new ComboBloqueable(Frame7);
         cboTipDocRepLegal->setObjectName(QStringLiteral("cboTipDocRepLegal"));
+        cboTipDocRepLegal->setCara(caraTipoDoc());
         v->addWidget(cboTipDocRepLegal, 2, 2);
         nuevaCasilla(225, Frame7)->hide();
         maqueta::fila(v, 3, 0, 226, nuevaCasilla(226, Frame7), Frame7);
@@ -500,6 +508,11 @@ QWidget *Frm869::construyeSocios()
     for (int k = 0; k < 5; ++k) {
         auto *c = new ComboBloqueable(f);
         c->setObjectName(QStringLiteral("cboTipoSocio%1").arg(240 + k));
+        // The code and the name, without the blanks between them; the room left of the
+        // attribute frames is fixed, so a long name shows cut and whole in the tooltip.
+        c->setCara([](const QString &item) {
+            return (item.left(12).trimmed() + QLatin1Char(' ') + item.mid(12).trimmed()).trimmed();
+        });
         ui::placeTwips(c, 120, 360 + arriba + k * alto, 1800, 315);
         *tipos[k] = c;
         nuevaCasilla(240 + k, f)->hide();
@@ -537,6 +550,7 @@ QWidget *Frm869::construyeSocios()
         const int top = arriba + k * alto;
         auto *doc = new ComboBloqueable(fraSoc01);
         doc->setObjectName(QStringLiteral("CmbTipDoc%1").arg(245 + k));
+        doc->setCara(caraTipoDoc());
         ui::placeTwips(doc, 60, top, 1500, 315);
         *documentos[k] = doc;
         nuevaCasilla(245 + k, fraSoc01)->hide();

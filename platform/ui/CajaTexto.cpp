@@ -1,6 +1,8 @@
 #include "platform/ui/CajaTexto.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 CajaTexto::CajaTexto(QWidget *parent) : QLineEdit(parent)
 {
@@ -23,4 +25,46 @@ void CajaTexto::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CajaTexto::setEnteroEnTooltip(bool entero)
+{
+    if (entero && !m_enteroEnTooltip)
+        connect(this, &QLineEdit::textChanged, this, &CajaTexto::actualizaTooltip);
+    else if (!entero && m_enteroEnTooltip)
+        disconnect(this, &QLineEdit::textChanged, this, &CajaTexto::actualizaTooltip);
+    m_enteroEnTooltip = entero;
+    if (entero)
+        actualizaTooltip();
+    else
+        setToolTip(QString());
+}
+
+void CajaTexto::actualizaTooltip()
+{
+    QStyleOptionFrame opcion;
+    initStyleOption(&opcion);
+    // Qt keeps two pixels clear on each side of the text.
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &opcion, this)
+                         .marginsRemoved(textMargins())
+                         .width()
+                     - 4;
+    QString texto = text();
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    setToolTip(fontMetrics().horizontalAdvance(texto) > room ? texto.trimmed() : QString());
+}
+
+void CajaTexto::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    if (m_enteroEnTooltip)
+        actualizaTooltip();
+}
+
+void CajaTexto::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (m_enteroEnTooltip && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        actualizaTooltip();
 }

@@ -2,25 +2,51 @@
 // A drop-down list whose popup's minimum width is kept until the popup first opens: Qt builds
 // a list's popup when its view is first asked for, and a form with many lists need not build
 // popups the user may never open.
+//
+// Its closed face shows the chosen item's text as Qt paints it, or, when given a face, what the
+// face takes of the item (the code of a fixed-layout item, say, without the data that lies
+// past its visible part); a face wider than the list's room shows cut with "…" and whole in
+// the tooltip.
 
 #include <QComboBox>
+#include <functional>
 
 namespace ui {
 
 class ListaDesplegable : public QComboBox {
     Q_OBJECT
 public:
-    explicit ListaDesplegable(QWidget *parent = nullptr) : QComboBox(parent) {}
+    explicit ListaDesplegable(QWidget *parent = nullptr);
 
     // The popup's minimum width in pixels: set on the view now when it exists, else when the
     // popup opens.
     void setAnchoLista(int ancho);
     int anchoLista() const { return m_anchoLista; }
 
+    // What the face shows of an item's text; none to paint the item as it stands.
+    using Cara = std::function<QString(const QString &item)>;
+    void setCara(Cara cara);
+    // The face of a fixed-layout item whose first n characters are what it shows (its code, or
+    // its code and name), trimmed.
+    static Cara primeros(int n);
+    // The chosen item's whole face (without a face, its text), trailing blanks left out; "" when
+    // none is chosen.
+    QString cara() const;
+
     void showPopup() override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The face as it fits the room, and the tooltip that goes with it.
+    QString caraEnSuSitio() const;
+    void actualizaTooltip();
     int m_anchoLista = -1; // none given
+    Cara m_cara;
 };
 
 } // namespace ui

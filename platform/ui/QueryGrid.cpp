@@ -92,17 +92,32 @@ void QueryGrid::fitColumns()
     // The widest columns are cut to one width L, the largest that lets all fit; none goes below
     // its caption's width.
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    // A header that wraps its captions needs only their longest word on a line.
+    // A header that wraps its captions needs, of each, the narrowest width at which its lines
+    // fit the header's height (at least its longest word).
     const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
     const QFontMetrics metrics = header->fontMetrics();
     const auto caption = [&](int c) {
         const QString text = m_model->headerData(c, Qt::Horizontal).toString();
+        const int whole = metrics.horizontalAdvance(text);
         if (!wraps)
-            return metrics.horizontalAdvance(text) + margin;
+            return whole + margin;
         int widest = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widest = qMax(widest, metrics.horizontalAdvance(word));
-        return widest + margin;
+        const auto fits = [&](int width) {
+            return metrics.boundingRect(QRect(0, 0, width, header->height()), Qt::AlignCenter | Qt::TextWordWrap, text)
+                       .height()
+                   <= header->height();
+        };
+        int low = widest, high = qMax(widest, whole);
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (fits(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low + margin;
     };
     // Each column's content and caption widths, measured once for the search below.
     std::vector<int> content, captions;

@@ -1,14 +1,21 @@
 #include "tests/support/Rotulos.h"
 
+#include "platform/ui/ListaDesplegable.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -59,6 +66,39 @@ bool entero(const QWidget *w, const QWidget *ventana)
     return true;
 }
 
+QString sinBlancosFinales(QString texto)
+{
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    return texto;
+}
+
+// What a text cut at `room` pixels still shows: its characters that fit whole.
+QString loQueCabe(const QFontMetrics &fm, const QString &texto, int room)
+{
+    int n = 0;
+    while (n < texto.size() && fm.horizontalAdvance(texto.left(n + 1)) <= room)
+        ++n;
+    return texto.left(n);
+}
+
+// A text that needs more room than it has: whole in the tooltip, or cut. A text whose part in
+// view is blank shows nothing at all.
+void textoEnSuSitio(QStringList &cortados, const QWidget *w, const QString &texto, int room, const QString &elegido)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    const int ancho = fm.horizontalAdvance(texto);
+    if (ancho <= room)
+        return;
+    if (loQueCabe(fm, texto, room).trimmed().isEmpty())
+        cortados << QStringLiteral("%1 shows nothing of \"%2\" (%3 pixels of room)").arg(nombre(w), elegido).arg(room);
+    else if (w->toolTip().isEmpty())
+        cortados << falta(w, texto, ancho, room);
+    else if (w->toolTip() != texto.trimmed())
+        cortados << QStringLiteral("%1 \"%2\": its tooltip \"%3\" is not the whole text")
+                        .arg(nombre(w), texto, w->toolTip());
+}
+
 } // namespace
 
 QStringList rotulosCortados(const QWidget *ventana, const QStringList &recortesAdmitidos)
@@ -107,6 +147,41 @@ QStringList rotulosCortados(const QWidget *ventana, const QStringList &recortesA
                 ancho = b->minimumSizeHint().width();
             if (ancho > b->width())
                 cortados << falta(w, texto, ancho, b->width());
+        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
+            // The closed list's face: what it paints of the chosen item.
+            if (c->isEditable() || c->currentIndex() < 0)
+                continue;
+            const auto *lista = qobject_cast<const ui::ListaDesplegable *>(c);
+            texto = lista ? lista->cara() : sinBlancosFinales(c->currentText());
+            const QString elegido = c->currentText().trimmed();
+            if (texto.trimmed().isEmpty()) {
+                if (!elegido.isEmpty())
+                    cortados << QStringLiteral("%1 shows nothing though \"%2\" is chosen").arg(nombre(w), elegido);
+                continue;
+            }
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(c);
+            opcion.editable = false;
+            opcion.frame = c->hasFrame();
+            const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c);
+            // The style draws the face one pixel in from each side of its field.
+            textoEnSuSitio(cortados, c, texto, campo.width() - 2, elegido);
+        } else if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+            // A box that only shows what the program put in it: the user cannot scroll it.
+            if ((e->isEnabled() && !e->isReadOnly()) || e->echoMode() != QLineEdit::Normal
+                || qobject_cast<const QComboBox *>(w->parentWidget())
+                || qobject_cast<const QAbstractSpinBox *>(w->parentWidget()))
+                continue;
+            texto = sinBlancosFinales(e->text());
+            if (texto.trimmed().isEmpty())
+                continue;
+            QStyleOptionFrame marco;
+            marco.initFrom(e);
+            marco.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &marco, e) : 0;
+            const QRect dentro = e->style()->subElementRect(QStyle::SE_LineEditContents, &marco, e)
+                                     .marginsRemoved(e->textMargins());
+            // The box keeps two pixels clear on each side of its text.
+            textoEnSuSitio(cortados, e, texto, dentro.width() - 4, texto.trimmed());
         } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
             texto = visible(g->title());
             if (texto.isEmpty())

@@ -1,7 +1,8 @@
 // tarvin's windows as a user meets them, on a real X server with a window manager: the main
-// window, each list, each lookup, the declaration form on every tab and sub-tab (new, stored and
-// sent) and the inconsistency window, each shown as the program shows it (its real modal loop)
-// and photographed into the build folder. Checked here what a picture cannot be trusted for:
+// window, each list (the print lists too, the sent one long enough to scroll), each lookup, the
+// declaration form on every tab and sub-tab (new, stored with its beneficiaries, and sent) and
+// the inconsistency window, each shown as the program shows it (its real modal loop) and
+// photographed into the build folder. Checked here what a picture cannot be trusted for:
 // the buttons each window asks the window manager for, its place, the captions that do not
 // show whole, and the financial-statement frames that overlap.
 
@@ -15,6 +16,9 @@
 #include "platform/ui/OpcionPar.h"
 #include "declaration/form/RegistroDeclaracion.h"
 #include "host/DemoDeclarations.h"
+#include "host/Envio.h"
+#include "reports/ui/FrmTipPrnR.h"
+#include "reports/ui/RegistroReportes.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Modal.h"
@@ -62,7 +66,8 @@ TEST(Pantallas, EnUnServidorXConGestorDeVentanas)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QString salida;
-    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra);
+    // Some seventy windows photographed one after the other: room for a machine shared with builds.
+    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra, 900000);
     EXPECT_EQ(estado, 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
 }
@@ -77,6 +82,18 @@ protected:
         TestInstallation::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         host::addDemoDeclarations(*database());
+        // Beneficiaries of the stored declaration, their texts as long as their columns take.
+        database()->Execute(QStringLiteral(
+            "INSERT INTO F971NODOMIC (tip_doc_d, doc_id_d, Periodo, formulario, Semana, tipo_doc, nro_doc, "
+            "Beneficiario, cod_pais, direccion, No_retencion, retencion, mto_retenido, cnumero) VALUES "
+            "(6, '20135792463', '2004', '0971', 0, '7', 'X99887766554', 'GLOBAL SHIPPING SERVICES', '9249', "
+            "'1200 AVENUE OF THE AMERICAS 5F', '125000', '98000', '29400', '000000'), "
+            "(6, '20135792463', '2004', '0971', 0, '4', 'E12345', 'ANDES CONSULTING GROUP', '9245', "
+            "'CALLE DE ALCALA 48', '15000', '0', '0', '000000')"));
+        // The demo user's declarations sent often enough for the sent lists to scroll.
+        for (int vez = 0; vez < 5; ++vez)
+            for (const char *ruc : {"20512345671", "20135792463"})
+                host::EnviaDeclaracion(*database(), QString::fromLatin1(ruc));
         database()->Close();
         QDir(PANTALLAS_DIR).removeRecursively();
         QDir().mkpath(PANTALLAS_DIR);
@@ -92,6 +109,7 @@ protected:
             return d->exec();
         });
         declaracion::RegistraFormulariosDeclaracion();
+        reportes::RegistraFormulariosReportes();
     }
     void TearDown() override
     {
@@ -317,6 +335,11 @@ TEST_F(PantallasEnX, CadaVentanaComoLaVeElUsuario)
     };
     guiones[QStringLiteral("core::FrmConsFac")] = consultas;
     guiones[QStringLiteral("core::FrmConsultas")] = consultas;
+    guiones[QStringLiteral("reportes::FrmTipPrnR")] = [&](QDialog *d) {
+        auto &f = *static_cast<reportes::FrmTipPrnR *>(d);
+        lista(d, f.bHistorico ? QStringLiteral("imprimir_enviadas") : QStringLiteral("imprimir_guardadas"));
+        f.CmdImprimir_Click(2);
+    };
     guiones[QStringLiteral("core::frmAcercade")] = [&](QDialog *d) {
         centrado(d);
         foto(d, QStringLiteral("acercade"), kNinguno);
@@ -334,6 +357,8 @@ TEST_F(PantallasEnX, CadaVentanaComoLaVeElUsuario)
     principal->mnuEliminar_Click();
     principal->mnuRegistrarOrden_Click();
     principal->mnuEliminarEnviada_Click();
+    principal->mnuImprimir_Click();
+    principal->mnuImprimirEnviada_Click();
     principal->mnuNumeroIndice_Click();
     principal->mnuBancos_Click();
     principal->mnuPaises_Click();

@@ -1,4 +1,6 @@
 #include "platform/ui/BackColor.h"
+#include "platform/ui/CajaTexto.h"
+#include "platform/ui/ComboCodigo.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FormFont.h"
 #include "tests/platform/vb/PrintQt.h"
@@ -6,6 +8,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +37,86 @@ TEST(ElidedLabel, ShowsWhatQtsElisionGivesAtEveryRoom)
     etiqueta.setFullText(QStringLiteral("Renta"));
     EXPECT_EQ(etiqueta.text(), QStringLiteral("Renta"));
     EXPECT_EQ(etiqueta.sizeHint().width(), QFontMetrics(etiqueta.font(), &etiqueta).horizontalAdvance(QStringLiteral("Renta")) + 1);
+}
+
+// The room a closed list gives its face, as the style draws it.
+int caraRoom(const QComboBox &lista)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(&lista);
+    opcion.editable = false;
+    return lista.style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, &lista).width() - 2;
+}
+
+// A list given a face shows that part of the chosen item, whole in the tooltip only when its
+// room cuts it; without a face, a list paints its item as Qt does and has no tooltip of its own.
+TEST(ListaDesplegable, AFaceCutByItsRoomIsWholeInTheTooltip)
+{
+    const QString item = QStringLiteral("01  -  LIBRETA ELECTORAL O DNI") + QString(37, QLatin1Char(' '))
+                         + QStringLiteral("08 5 1");
+    ui::ListaDesplegable lista;
+    lista.setFont(ui::formFont());
+    lista.addItems({QString(12, QLatin1Char(' ')), item});
+    lista.setCurrentIndex(1);
+    lista.show();
+    const QFontMetrics medida(lista.font(), &lista);
+    lista.resize(60, 21);
+    EXPECT_EQ(lista.cara(), item.trimmed());
+    EXPECT_TRUE(lista.toolTip().isEmpty());
+
+    lista.setCara(ui::ListaDesplegable::primeros(67));
+    const QString cara = QStringLiteral("01  -  LIBRETA ELECTORAL O DNI");
+    EXPECT_EQ(lista.cara(), cara);
+    const int extra = lista.width() - caraRoom(lista);
+    const int ancho = medida.horizontalAdvance(cara);
+    for (int room : {10, ancho / 2, ancho - 1, ancho, ancho + 1, ancho * 2}) {
+        SCOPED_TRACE(room);
+        lista.resize(room + extra, 21);
+        EXPECT_EQ(caraRoom(lista), room);
+        EXPECT_EQ(lista.toolTip(), room < ancho ? cara : QString());
+    }
+    // The tooltip follows the choice: a blank item shows nothing and needs none.
+    lista.resize(ancho / 2 + extra, 21);
+    lista.setCurrentIndex(0);
+    EXPECT_EQ(lista.cara(), QString());
+    EXPECT_TRUE(lista.toolTip().isEmpty());
+    lista.setCurrentIndex(-1);
+    EXPECT_EQ(lista.cara(), QString());
+
+    // A code list shows the code alone, which its narrow room holds.
+    ui::ComboCodigo codigo(4);
+    codigo.setFont(ui::formFont());
+    codigo.addItem(QStringLiteral("9249") + QString(13, QLatin1Char(' ')) + QStringLiteral("ESTADOS UNIDOS DE AMERICA"));
+    codigo.setCurrentIndex(0);
+    codigo.resize(80, 21);
+    codigo.show();
+    EXPECT_EQ(codigo.cara(), QStringLiteral("9249"));
+    EXPECT_TRUE(codigo.toolTip().isEmpty());
+}
+
+// A showing box tells its whole text in the tooltip while the text does not fit it, trailing
+// blanks not counted; so after a new text, a new width and a larger font.
+TEST(CajaTexto, ShowingBoxWholeInTheTooltipWhileCut)
+{
+    CajaTexto caja;
+    caja.setFont(ui::formFont());
+    caja.setEnabled(false);
+    caja.show();
+    const QString nombre = QStringLiteral("REG. UNICO DE CONTRIBUYENTES");
+    caja.setText(nombre + QString(32, QLatin1Char(' ')));
+    caja.resize(400, 21);
+    caja.setEnteroEnTooltip(true);
+    EXPECT_TRUE(caja.toolTip().isEmpty());
+    caja.resize(100, 21);
+    EXPECT_EQ(caja.toolTip(), nombre);
+    caja.setText(QStringLiteral("PASAPORTE"));
+    EXPECT_TRUE(caja.toolTip().isEmpty());
+    QFont grande = ui::formFont();
+    grande.setPointSize(30);
+    caja.setFont(grande);
+    EXPECT_EQ(caja.toolTip(), QStringLiteral("PASAPORTE"));
+    caja.setEnteroEnTooltip(false);
+    EXPECT_TRUE(caja.toolTip().isEmpty());
 }
 
 // A fixed text's width, remembered per font, is what the font measures, whichever font asks first.

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -155,6 +156,31 @@ TEST_F(QueryGridTest, ColumnsCutNoNarrowerThanTheirCaptions)
         EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(grid.queryModel()->headerData(c, Qt::Horizontal).toString()))
             << c << ": its caption shows whole";
     EXPECT_LT(h->sectionSize(2), static_cast<QAbstractItemView &>(grid).sizeHintForColumn(2)); // the long text was cut
+}
+
+// A header that wraps its captions gives a cut column the width at which its caption's lines
+// fit the header's height, whatever that height: its longest word alone would leave lines out.
+TEST_F(QueryGridTest, AWrappedCaptionKeepsTheWidthItsLinesNeed)
+{
+    database->Execute("UPDATE T SET FACTOR = 'WWWWWWWWWWWWWWWWWWWW' WHERE PERI = '122004'");
+    const QString titulo = QStringLiteral("Gastos y/o costo anual (sólo mayores a S/. 9,600). No sujeto a retención S/.");
+    grid.setColumns({{"RUC", "ruc"}, {titulo, "FACTOR"}, {"Mes", "PERI", "0#/####"}});
+    QHeaderView *h = grid.horizontalHeader();
+    h->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid.resize(200, 200); // too narrow for the caption's longest word and the other columns
+    grid.show();
+    grid.setRecordSource(*database, "SELECT * FROM T ORDER BY RUC");
+    const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int lineas : {4, 5, 6}) {
+        SCOPED_TRACE(lineas);
+        h->setFixedHeight(h->fontMetrics().lineSpacing() * lineas + 8);
+        grid.fitColumns();
+        const QRect texto = h->fontMetrics().boundingRect(QRect(0, 0, h->sectionSize(1) - margen, h->height()),
+                                                          Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(texto.height(), h->height());
+        EXPECT_LE(texto.width(), h->sectionSize(1) - margen);
+        EXPECT_LT(h->sectionSize(1), static_cast<QAbstractItemView &>(grid).sizeHintForColumn(1)); // still cut
+    }
 }
 
 // The fit measures each column's rows once, yet follows new rows, new shown texts and a new font.

@@ -1,10 +1,13 @@
 // The detail registers' windows as a user meets them, on a real X server with a window manager,
-// each in its real modal loop: the retention dialog filled in, the box assistant with its rows
-// and the counterpart dialog over it on the consolidated type, and both import dialogs on a
-// folder holding their file. A picture of each is kept in this build folder (pantallas/);
-// checked here what a picture cannot be trusted for: the captions that do not show whole.
+// in the program's font, each in its real modal loop: the retention dialog filled in, the box
+// assistant with its rows and the counterpart dialog over it on the consolidated type, both
+// import dialogs on a folder holding their file, and the beneficiary and expense-line dialogs new
+// and opened to be changed. A picture of each is kept in this build folder (pantallas/); checked
+// here what a picture cannot be trusted for: the captions and chosen list items that do not show
+// whole.
 
 #include "platform/ui/FilePicker.h"
+#include "platform/ui/FormFont.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/OpcionPar.h"
 #include "platform/ui/ComboCodigo.h"
@@ -22,6 +25,7 @@
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -56,6 +60,8 @@ protected:
             return;
         QDir(PANTALLAS_DIR).removeRecursively();
         QDir().mkpath(PANTALLAS_DIR);
+        // The program's font, as tarvin sets it at its start: the captions are measured in it.
+        QApplication::setFont(ui::formFont());
         // Every dialog in its real modal loop, its script run once it shows.
         ui::setModalInterceptor([this](QDialog *d) {
             const QString clase = QString::fromLatin1(d->metaObject()->className()).section(u':', -1);
@@ -207,5 +213,23 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     abre(QStringLiteral("frmNoDomic"), 0, {});
 
-    EXPECT_EQ(fotos, 13);
+    // A stored beneficiary and one of its lines, each opened to be changed.
+    core::gsNoDomTipoDoc = QStringLiteral("4");
+    core::gsNoDomNroDoc = QStringLiteral("X123");
+    core::gsNoDomBeneficiario = QStringLiteral("ACME LTD");
+    core::gsNoDomPais = QStringLiteral("9249");
+    core::gsNoDomDireccion = QStringLiteral("1 MAIN STREET");
+    core::gsNoDomNoRetencion = QStringLiteral("15000");
+    core::gsNoDomRetencion = QStringLiteral("10000");
+    core::gsNoDomMtoRetenido = QStringLiteral("210");
+    guiones[QStringLiteral("frmNoDomic")] = [&](QDialog *d) {
+        foto(d, QStringLiteral("no_domiciliado_modificar"));
+    };
+    abre(QStringLiteral("frmNoDomic"), 1, {});
+    guiones[QStringLiteral("frmGastosNoDomDet")] = [&](QDialog *d) {
+        foto(d, QStringLiteral("gasto_modificar"));
+    };
+    abre(QStringLiteral("frmGastosNoDomDet"), 1, {QStringLiteral("4"), QStringLiteral("X123"), QStringLiteral("01")});
+
+    EXPECT_EQ(fotos, 15);
 }
