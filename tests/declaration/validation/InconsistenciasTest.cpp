@@ -323,8 +323,8 @@ TEST_F(InconsistenciasImpresas, EnPdfLaListaTieneSuPropioArchivoYNoReemplazaNing
     EXPECT_TRUE(mensajes.empty());
     EXPECT_EQ(archivosRpt(),
               (QStringList{"00000004.PRN", "00000004.pdf", "Mens-2.pdf", "Mens-3.pdf", "Mens.pdf"}));
-    EXPECT_EQ(bytes(rpt(QStringLiteral("00000004.pdf"))), declaracion);
-    EXPECT_EQ(bytes(rpt(QStringLiteral("Mens.pdf"))), primera);
+    EXPECT_TRUE(bytes(rpt(QStringLiteral("00000004.pdf"))) == declaracion) << "the declaration's PDF changed";
+    EXPECT_TRUE(bytes(rpt(QStringLiteral("Mens.pdf"))) == primera) << "the first list's PDF changed";
     EXPECT_TRUE(texto(rpt(QStringLiteral("Mens-3.pdf"))).contains(QLatin1String("1. cuatro Inconsistencias Detectadas : 1")));
 }
 
