@@ -59,7 +59,8 @@ void addDeclarant(db::Database &database, const QString &ruc, const QString &nam
     rs->Update();
 }
 
-void addStoredDeclaration(db::Database &database, const QString &ruc, int state, const Boxes &boxes, const QString &cash)
+void addStoredDeclaration(db::Database &database, const QString &ruc, int state, const Boxes &boxes,
+                          const QString &cash)
 {
     db::Transaction tx(database);
     auto cab = database.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE 1=0"));
@@ -102,7 +103,8 @@ void addMonthlyPayments(db::Database &database, const QString &ruc, const std::v
     for (int k = 1; k <= kPaymentMonths; ++k) {
         const qint64 amount = size_t(k) <= paid.size() ? paid[size_t(k - 1)] : 0;
         // 200401 to 200412, then 200501 to 200503.
-        const QString month = QStringLiteral("%1%2").arg(k <= 12 ? 2004 : 2005).arg((k - 1) % 12 + 1, 2, 10, QChar(u'0'));
+        const QString month =
+            QStringLiteral("%1%2").arg(k <= 12 ? 2004 : 2005).arg((k - 1) % 12 + 1, 2, 10, QChar(u'0'));
         acta->AddNew();
         acta->setField("TIP_DOC_D", 6);
         acta->setField("DOC_ID_D", ruc);

@@ -159,6 +159,7 @@ bool esImporte(int n)
 
 } // namespace
 
+// Each demo declaration as the form, the printout and the sending summary see it.
 class DemostracionCoherente : public Demostracion {
 protected:
     void SetUp() override
@@ -284,23 +285,31 @@ protected:
         poppler::imprimeEnPdf();
         reportes::frmPreview visor;
         visor.pDesencripta(core::gsArchivoRep, QStringLiteral("xx"));
-        const QString pdf = core::gsRutaRpt + u'/' + QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf");
-        const QString carpeta = QDir::current().filePath(QStringLiteral("demostracion"));
-        QDir().mkpath(carpeta);
-        poppler::corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                                    QDir(carpeta).filePath(QStringLiteral("completa"))});
-        return poppler::corre(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString pdf =
+            core::gsRutaRpt + u'/' + QFileInfo(core::gsArchivoRep).completeBaseName() + QStringLiteral(".pdf");
+        poppler::retrata(pdf, QStringLiteral("demostracion"), QStringLiteral("completa"));
+        return poppler::texto(pdf);
     }
 };
 
 TEST_F(DemostracionCoherente, CadaDeclaracionEsLaQueElProgramaGuardariaYAsiSeImprimeYSeResume)
 {
+    // Every declaration of the demo, stored or sent, is looked at.
+    QStringList todas;
+    for (const Demo &d : kDemos)
+        todas << QLatin1String(d.ruc) + u'|' + QLatin1String(d.correl ? d.correl : "");
+    todas.sort();
+    EXPECT_EQ(filas(QStringLiteral("SELECT DOC_ID_D, '' AS CORREL FROM CAB UNION ALL SELECT DOC_ID_D, CORREL FROM HCAB "
+                                   "ORDER BY 1, 2"),
+                    {"DOC_ID_D", "CORREL"}),
+              todas);
+
     for (const Demo &d : kDemos) {
         const QString ruc = QString::fromLatin1(d.ruc);
         const std::string quien = std::string(d.ruc) + (d.correl ? " sent" : " stored");
         SCOPED_TRACE(quien);
         const QStringList antes = guardado(d);
-        const std::map<int, QString> filas = casillas(d);
+        const std::map<int, QString> guardadas = casillas(d);
 
         // Printed and summarised as the demo holds it.
         mensajes.clear();
@@ -328,8 +337,8 @@ TEST_F(DemostracionCoherente, CadaDeclaracionEsLaQueElProgramaGuardariaYAsiSeImp
             recalcula(f);
             for (qint16 n : f.ListaCasillas) {
                 valores[n] = comoSeGuarda(n, f.boxText(n));
-                const auto fila = filas.find(n);
-                EXPECT_EQ(valores[n], fila == filas.end() ? QString() : fila->second) << "box " << n;
+                const auto fila = guardadas.find(n);
+                EXPECT_EQ(valores[n], fila == guardadas.end() ? QString() : fila->second) << "box " << n;
             }
             for (const auto &m : mensajes)
                 ADD_FAILURE() << "opened: " << m.text.toStdString();
@@ -356,7 +365,8 @@ TEST_F(DemostracionCoherente, CadaDeclaracionEsLaQueElProgramaGuardariaYAsiSeImp
         for (const auto &[n, texto] : impreso.casillas) {
             if (!valores.count(n) || !esImporte(n))
                 continue;
-            EXPECT_EQ(core::Trim(texto).isEmpty(), valores[n].isEmpty()) << "printed box " << n << ": " << texto.toStdString();
+            EXPECT_EQ(core::Trim(texto).isEmpty(), valores[n].isEmpty())
+                << "printed box " << n << ": " << texto.toStdString();
             EXPECT_EQ(declaracion::ImporteAgrupado(texto), vb::Val(valores[n])) << "printed box " << n;
         }
         for (int n : {330, 342, 356, 358, 430, 442, 456, 458, 463, 466, 470, 484, 487, 492, 106, 110, 113, 504, 128, 139,
@@ -365,9 +375,11 @@ TEST_F(DemostracionCoherente, CadaDeclaracionEsLaQueElProgramaGuardariaYAsiSeImp
                 << "box " << n << " printed blank";
         EXPECT_EQ(declaracion::ImporteAgrupado(impreso.total128), std::abs(vb::Val(valores[128])))
             << impreso.total128.toStdString();
-        if (!papel.isEmpty())
-            EXPECT_TRUE(papel.simplified().contains(QStringLiteral("TOTAL IMPORTE ACTUALIZADO ") + core::Trim(impreso.total128)))
+        if (!papel.isEmpty()) {
+            EXPECT_TRUE(papel.simplified().contains(QStringLiteral("TOTAL IMPORTE ACTUALIZADO ")
+                                                    + core::Trim(impreso.total128)))
                 << papel.toStdString();
+        }
         if (d.correl)
             continue;
 

@@ -283,18 +283,11 @@ protected:
         visor.pDesencripta(nombre, QStringLiteral("xx"));
     }
 
-    // The printed words of a PDF, in order, one line of text each line; a picture of its first
-    // page kept in the build folder to look at.
+    // A PDF's text on one line; a picture of its first page kept in the build folder under pdf/.
     static QString texto(const QString &pdf)
     {
-        const QString carpeta = QDir::current().filePath(QStringLiteral("pdf"));
-        QDir().mkpath(carpeta);
-        poppler::corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                    QStringLiteral("1"), pdf,
-                                                    QDir(carpeta).filePath(QFileInfo(pdf).completeBaseName())});
-        return poppler::corre(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-            .simplified();
+        poppler::retrata(pdf, QStringLiteral("pdf"), QFileInfo(pdf).completeBaseName(), 1);
+        return poppler::texto(pdf).simplified();
     }
 };
 
@@ -325,7 +318,8 @@ TEST_F(InconsistenciasImpresas, EnPdfLaListaTieneSuPropioArchivoYNoReemplazaNing
               (QStringList{"00000004.PRN", "00000004.pdf", "Mens-2.pdf", "Mens-3.pdf", "Mens.pdf"}));
     EXPECT_TRUE(bytes(rpt(QStringLiteral("00000004.pdf"))) == declaracion) << "the declaration's PDF changed";
     EXPECT_TRUE(bytes(rpt(QStringLiteral("Mens.pdf"))) == primera) << "the first list's PDF changed";
-    EXPECT_TRUE(texto(rpt(QStringLiteral("Mens-3.pdf"))).contains(QLatin1String("1. cuatro Inconsistencias Detectadas : 1")));
+    EXPECT_TRUE(
+        texto(rpt(QStringLiteral("Mens-3.pdf"))).contains(QLatin1String("1. cuatro Inconsistencias Detectadas : 1")));
 }
 
 // Whatever Impresora names, the list goes where a report goes; a queue that does not exist is no

@@ -45,11 +45,7 @@ protected:
         visor.pDesencripta(nombre, QStringLiteral("xx"));
         const QString pdf = rpt(QFileInfo(nombre).completeBaseName() + QStringLiteral(".pdf"));
         EXPECT_TRUE(QFile::exists(pdf));
-        // Pictures to look at.
-        const QString carpeta = QDir::current().filePath(QStringLiteral("pdf"));
-        QDir().mkpath(carpeta);
-        corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                           QDir(carpeta).filePath(QFileInfo(nombre).completeBaseName())});
+        poppler::retrata(pdf, QStringLiteral("pdf"), QFileInfo(nombre).completeBaseName());
         return pdf;
     }
 
