@@ -9,6 +9,7 @@
 #include "platform/vb/Runtime.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace declaracion {
@@ -24,6 +25,12 @@ void imprime()
 {
     const ui::Hourglass reloj;
     print::Printer &p = print::printer();
+    // The list is no registered report: as a PDF it takes a name of its own in the RPT folder
+    // ("Mens.pdf"), which no report's number can take, and never replaces a file already there.
+    const QFileInfo lista(core::gsArchivoRep);
+    p.setDocument(lista.fileName(),
+                  files::resolvePath(core::gsRutaRpt + u'/' + lista.completeBaseName() + QStringLiteral(".pdf")),
+                  print::PdfName::KeepOthers);
 
     const QDateTime ahora = vb::Now();
     ImprimeTexto(400, 300, ahora.toString(QStringLiteral("dd/MM/yyyy")), true, 8);

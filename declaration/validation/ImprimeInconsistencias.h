@@ -7,7 +7,8 @@
 
 namespace declaracion {
 
-// Prints the list on the program's printer and reports its own failures (title "Impresión").
+// Prints the list on the program's printer, to the target the settings name (as a PDF, a file
+// of its own in the RPT folder), and reports its own failures (title "Impresión").
 void ImprimeInconsistencias();
 // One line of text, its top at (x, y) in twips, in Courier New.
 void ImprimeTexto(int x, int y, const QString &texto, bool negrita, int tamano);

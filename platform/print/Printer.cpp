@@ -1,6 +1,7 @@
 #include "platform/print/Printer.h"
 
 #include "platform/print/Canvas.h"
+#include "platform/settings/PrivateProfile.h"
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
@@ -12,7 +13,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
+#include <utility>
 
 namespace print {
 
@@ -33,9 +37,56 @@ TestState &test()
     return t;
 }
 
-[[noreturn]] void printerError()
+[[noreturn]] void printerError(const QString &description = QStringLiteral("Printer error"))
 {
-    throw vb::RuntimeError(482, QStringLiteral("Printer error"));
+    throw vb::RuntimeError(482, description);
+}
+
+[[noreturn]] void pathError(const QString &path)
+{
+    throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+// "RPT/Mens.pdf", then "RPT/Mens-2.pdf", "RPT/Mens-3.pdf", ...
+QString numbered(const QString &path, int n)
+{
+    if (n == 1)
+        return path;
+    const QFileInfo info(path);
+    return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+}
+
+// Puts the finished temporary in place and answers where. Replacing: at `path`, rename(2)
+// putting the whole file there at once over an older one. Keeping others: at the first of
+// path, path-2, path-3, ... that no file holds; link(2) refuses a name already taken, so two
+// programs printing at once never take the same one. Where the file system has no links, a
+// name is taken when no file holds it just before the rename.
+QString putInPlace(const QString &part, const QString &path, PdfName mode)
+{
+    const QByteArray from = QFile::encodeName(part);
+    if (mode == PdfName::Replace) {
+        if (std::rename(from.constData(), QFile::encodeName(path).constData()) != 0)
+            pathError(path);
+        return path;
+    }
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = numbered(path, n);
+        const QByteArray to = QFile::encodeName(candidate);
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return candidate;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
+            pathError(candidate);
+        if (QFileInfo::exists(candidate))
+            continue;
+        if (std::rename(from.constData(), to.constData()) != 0)
+            pathError(candidate);
+        return candidate;
+    }
+    pathError(path);
 }
 
 QPageLayout::Orientation layoutOrientation(int orientation)
@@ -51,6 +102,7 @@ struct Printer::Document {
     std::unique_ptr<Canvas> canvas;
     QString pdfPath;       // a PDF target: the file, and the temporary it is drawn into
     QString pdfPart;
+    PdfName pdfName = PdfName::Replace;
     PrintedDocument *record = nullptr;   // in tests
 
     ~Document()
@@ -67,6 +119,24 @@ Printer::Printer() = default;
 Printer::~Printer()
 {
     KillDoc();
+}
+
+void Printer::setDocument(const QString &name, const QString &pdfPath, PdfName pdfName)
+{
+    m_docName = name;
+    m_pdfPath = pdfPath;
+    m_pdfName = pdfName;
+}
+
+Target Printer::target() const
+{
+    const QString impresora = settings::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"),
+                                                                QString(), QStringLiteral("ZAVIN.INI"));
+    if (impresora.isEmpty())
+        return {};
+    if (impresora.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
+        return {Target::PdfFile, m_pdfPath};
+    return {Target::Queue, impresora};
 }
 
 void Printer::setOrientation(int orientation)
@@ -91,6 +161,11 @@ void Printer::begin()
         startPage();
         return;
     }
+    // The name belongs to this document alone: the next one names itself again.
+    const Target target = this->target();
+    const QString docName = std::exchange(m_docName, QString());
+    const PdfName pdfName = std::exchange(m_pdfName, PdfName::Replace);
+    m_pdfPath.clear();
     auto doc = std::make_unique<Document>();
     TestState &t = test();
     if (!t.folder.isEmpty()) {
@@ -100,22 +175,26 @@ void Printer::begin()
         doc->printer->setOutputFormat(QPrinter::PdfFormat);
         doc->printer->setOutputFileName(
             QDir(t.folder).filePath(QStringLiteral("doc%1.pdf").arg(t.documents.size() + 1)));
-    } else if (m_target.kind == Target::PdfFile) {
+    } else if (target.kind == Target::PdfFile) {
+        // Without a name of its own a document would take another's file.
+        if (target.name.isEmpty())
+            printerError(QStringLiteral("The document has no PDF file named"));
         doc->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         doc->printer->setOutputFormat(QPrinter::PdfFormat);
-        doc->pdfPath = m_target.name;
-        const QFileInfo info(m_target.name);
+        doc->pdfPath = target.name;
+        doc->pdfName = pdfName;
+        const QFileInfo info(target.name);
         doc->pdfPart = info.dir().filePath(QStringLiteral(".%1.%2.part")
                                                .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
         doc->printer->setOutputFileName(doc->pdfPart);
     } else {
-        const QPrinterInfo info = m_target.kind == Target::Queue ? QPrinterInfo::printerInfo(m_target.name)
-                                                                  : QPrinterInfo::defaultPrinter();
+        const QPrinterInfo info = target.kind == Target::Queue ? QPrinterInfo::printerInfo(target.name)
+                                                                : QPrinterInfo::defaultPrinter();
         if (info.isNull())
             printerError();
         doc->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    doc->printer->setDocName(m_docName);
+    doc->printer->setDocName(docName);
     // The locale may default to Letter: the reports are laid out on A4.
     doc->printer->setPageSize(QPageSize(QPageSize::A4));
     doc->printer->setPageOrientation(layoutOrientation(m_orientation));
@@ -126,6 +205,8 @@ void Printer::begin()
     if (!t.folder.isEmpty()) {
         PrintedDocument record;
         record.pdfPath = doc->printer->outputFileName();
+        record.target = target;
+        record.docName = docName;
         const QRectF paper = doc->printer->pageLayout().fullRect(QPageLayout::Point);
         record.paperTwips = QSizeF(paper.width() * 20, paper.height() * 20);
         record.orientations.push_back(m_orientation);
@@ -215,9 +296,7 @@ void Printer::EndDoc()
                                                          : QStringLiteral("Printer error"));
     }
     if (!doc->pdfPart.isEmpty()) {
-        // rename(2) puts the whole file in place at once, replacing an older one.
-        if (std::rename(QFile::encodeName(doc->pdfPart).constData(), QFile::encodeName(doc->pdfPath).constData()) != 0)
-            throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + doc->pdfPath);
+        doc->pdfPath = putInPlace(doc->pdfPart, doc->pdfPath, doc->pdfName);
         doc->pdfPart.clear();
     }
     if (doc->record)

@@ -13,9 +13,11 @@
 //   482   no printer (or no such queue), or the printer refused the document;
 //   20545 the job was cancelled.
 //
-// Targets: the default CUPS printer, a named CUPS queue, or a PDF file written whole (to a
-// temporary beside it, renamed at EndDoc). Tests may redirect every document to numbered
-// PDF files and keep a record of what was drawn.
+// Targets: every document goes where the key Impresora of the Options section of ZAVIN.INI
+// says, read when the document begins: empty, the default CUPS printer; "PDF", the document's
+// own PDF file, written whole (to a temporary beside it, put in place at EndDoc); any other
+// text, the CUPS queue of that name. Tests may redirect every document to numbered PDF files
+// and keep a record of what was drawn.
 
 #include "platform/print/Surface.h"
 
@@ -35,6 +37,12 @@ struct Target {
     QString name;   // the queue, or the PDF file's path
 };
 
+// What a PDF target does with a file of the document's PDF name that is already there.
+enum class PdfName {
+    Replace,   // a registered report's printout: printing the report again replaces it
+    KeepOthers // a print of its own: a name taken gets "-2", "-3", ... before ".pdf"
+};
+
 class Printer : public Surface {
 public:
     Printer();
@@ -46,10 +54,12 @@ public:
     int Orientation() const { return m_orientation; }
     void setOrientation(int orientation);
 
-    // Where the next document goes, and its name in the queue.
-    void setTarget(const Target &target) { m_target = target; }
-    const Target &target() const { return m_target; }
-    void setDocName(const QString &name) { m_docName = name; }
+    // Names the next document: its name in the queue, and the PDF file it becomes when the
+    // target is PDF. Each document is named afresh: the name goes with the document that
+    // begins, and a PDF target refuses a document without one (error 482).
+    void setDocument(const QString &name, const QString &pdfPath, PdfName pdfName = PdfName::Replace);
+    // Where a document that began now would go, from the settings.
+    Target target() const;
 
     void Print(const QString &text) override;
     void Line(int x1, int y1, int x2, int y2) override;
@@ -72,8 +82,9 @@ private:
     int m_orientation = vbPRORPortrait;
     int m_page = 0;
     bool m_pageAsked = false;
-    Target m_target;
     QString m_docName;
+    QString m_pdfPath;
+    PdfName m_pdfName = PdfName::Replace;
     std::unique_ptr<Document> m_doc;
 };
 
@@ -97,6 +108,8 @@ struct Drawn {
 
 struct PrintedDocument {
     QString pdfPath;
+    Target target;         // where it would have gone: the settings' target and the document's name
+    QString docName;
     QSizeF paperTwips;     // width and height of the first page's sheet
     std::vector<Drawn> drawn;
     std::vector<int> orientations; // each page's, from page 1
@@ -105,7 +118,7 @@ struct PrintedDocument {
 };
 
 // Sends every later document to a PDF file in `folder` (doc1.pdf, doc2.pdf, ...) and records
-// it; an empty folder restores the chosen target and forgets the record.
+// it; an empty folder sends documents to their targets again and forgets the record.
 void setTestOutput(const QString &folder);
 // With the test output: behave as when the system has no printer.
 void setTestNoPrinter(bool none);

@@ -5,7 +5,6 @@
 #include "core/ui/ErrorImpresion.h"
 #include "platform/files/Files.h"
 #include "platform/print/Printer.h"
-#include "platform/settings/PrivateProfile.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Message.h"
 #include "platform/ui/Twips.h"
@@ -27,24 +26,6 @@ namespace {
 
 const QString kPresPrevia = QStringLiteral("PresPrevia");
 constexpr int kIzquierdaPagina = -100; // twips
-
-// The Impresora key of ZAVIN.INI: empty the default printer, "PDF" a PDF file
-// beside the report, any other text the CUPS queue of that name.
-print::Target destino(const QString &reporte)
-{
-    const QString valor = settings::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"),
-                                                            QString(), QStringLiteral("ZAVIN.INI"));
-    print::Target t;
-    if (valor.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0) {
-        const QFileInfo info(reporte);
-        t.kind = print::Target::PdfFile;
-        t.name = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    } else if (!valor.isEmpty()) {
-        t.kind = print::Target::Queue;
-        t.name = valor;
-    }
-    return t;
-}
 
 // A colour tag's value: blue, green, red from the low byte up; &H80... a system colour.
 QColor colorDe(quint32 valor, const QPalette &paleta)
@@ -167,8 +148,9 @@ void frmPreview::imprime(const DocumentoReporte &documento)
     if (documento.danada)
         throw vb::RuntimeError(documento.danada->numero, documento.danada->descripcion);
     print::Printer &p = print::printer();
-    p.setTarget(destino(documento.ruta));
-    p.setDocName(QFileInfo(documento.ruta).fileName());
+    // Its PDF, when the settings ask for one, stands beside the report: 00000012.PRN gives 00000012.pdf.
+    const QFileInfo archivo(documento.ruta);
+    p.setDocument(archivo.fileName(), archivo.dir().filePath(archivo.completeBaseName() + QStringLiteral(".pdf")));
     p.setOrientation(print::vbPRORPortrait);
     try {
         for (int i : documento.impresion(core::gbRangoPag, core::giPagDesde, core::giPagHasta)) {

@@ -4,6 +4,7 @@
 #include "platform/print/Printer.h"
 #include "platform/settings/PrivateProfile.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,6 +48,24 @@ inline std::vector<Palabra> palabras(const QString &pdf)
                            m.captured(4).toDouble(), m.captured(5)});
     }
     return out;
+}
+
+// The PDF's text, laid out as on the page.
+inline QString texto(const QString &pdf)
+{
+    return corre(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// Pictures of the PDF's pages to look at, kept in the current (build) folder's `carpeta` as
+// `nombre`-1.png, `nombre`-2.png, ...; `paginas` the first ones only, 0 all.
+inline void retrata(const QString &pdf, const QString &carpeta, const QString &nombre, int paginas = 0)
+{
+    const QString destino = QDir::current().filePath(carpeta);
+    QDir().mkpath(destino);
+    QStringList argumentos{QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60")};
+    if (paginas > 0)
+        argumentos << QStringLiteral("-l") << QString::number(paginas);
+    corre(QStringLiteral("pdftoppm"), argumentos << pdf << QDir(destino).filePath(nombre));
 }
 
 // Each document printed goes to a PDF file beside its report, as the Impresora

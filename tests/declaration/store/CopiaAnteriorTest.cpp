@@ -22,6 +22,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(host::addDemoDeclarations(*database()));
+        // Without the demo's monthly payments: A takes its own below, B has none.
+        database()->Execute(QStringLiteral("DELETE * FROM ACTA"), db::dbFailOnError);
         rica::GrabaCompleta(*database()); // A, with fifteen monthly payments
         rica::GrabaListasDetalle(*database());
         grabaCasilla(kB, QStringLiteral("129"), QStringLiteral("100000"));

@@ -8,7 +8,11 @@
 #include "declaration/validation/Reglas.h"
 #include "platform/files/Files.h"
 #include "platform/print/Printer.h"
+#include "platform/settings/PrivateProfile.h"
+#include "reports/ui/frmPreview.h"
+#include "tests/reports/Poppler.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -235,4 +239,134 @@ TEST_F(Inconsistencias, ValidarLaMuestraSobreLaIdentificacion)
         EXPECT_EQ(core::gsAceptaConsist, QStringLiteral("A"));
         EXPECT_TRUE(mensajes.empty());
     });
+}
+
+// Printing the list where the settings say, beside the reports printed in the same run.
+class InconsistenciasImpresas : public Inconsistencias {
+protected:
+    void SetUp() override
+    {
+        Inconsistencias::SetUp();
+        if (HasFatalFailure())
+            return;
+        core::gsRutaRpt = folder() + QStringLiteral("RPT");
+        lista({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    }
+    void TearDown() override
+    {
+        core::gsRutaRpt.clear();
+        Inconsistencias::TearDown();
+    }
+
+    QString rpt(const QString &nombre) const { return core::gsRutaRpt + u'/' + nombre; }
+    QStringList archivosRpt() const { return QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    static QByteArray bytes(const QString &ruta)
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void impresora(const QString &valor)
+    {
+        settings::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("Impresora"), valor,
+                                            QStringLiteral("ZAVIN.INI"));
+    }
+
+    // A registered report of one sheet, printed at once as the print dialog does.
+    void imprimeReporte(const QString &nombre)
+    {
+        QFile f(rpt(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<!font!>Courier New<!/font!>\r\npPos|1000|1000|DECLARACION JURADA|False|10|0|\r\n"
+                "<!nHojas!>1<!/nHojas!>\r\n");
+        f.close();
+        reportes::frmPreview visor;
+        visor.pDesencripta(nombre, QStringLiteral("xx"));
+    }
+
+    // A PDF's text on one line; a picture of its first page kept in the build folder under pdf/.
+    static QString texto(const QString &pdf)
+    {
+        poppler::retrata(pdf, QStringLiteral("pdf"), QFileInfo(pdf).completeBaseName(), 1);
+        return poppler::texto(pdf).simplified();
+    }
+};
+
+TEST_F(InconsistenciasImpresas, EnPdfLaListaTieneSuPropioArchivoYNoReemplazaNinguno)
+{
+    poppler::imprimeEnPdf();
+    if (HasFatalFailure())
+        return;
+    // The first print of the run: the list as a PDF of its own.
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty()) << mensajes.front().text.toStdString();
+    EXPECT_EQ(archivosRpt(), QStringList{"Mens.pdf"});
+    const QString leido = texto(rpt(QStringLiteral("Mens.pdf")));
+    for (const char *esperado : {"14/03/2005 INCONSISTENCIAS DETECTADAS", "09:05:07 DECLARACION PAGO ANUAL IMPUESTO",
+                                 "1. uno 2. dos 3. tres Inconsistencias Detectadas : 3"})
+        EXPECT_TRUE(leido.contains(QLatin1String(esperado))) << esperado << " not in: " << leido.toStdString();
+
+    // A declaration printed meanwhile keeps its PDF; the list printed again takes the next name.
+    const QByteArray primera = bytes(rpt(QStringLiteral("Mens.pdf")));
+    imprimeReporte(QStringLiteral("00000004.PRN"));
+    const QByteArray declaracion = bytes(rpt(QStringLiteral("00000004.pdf")));
+    ASSERT_TRUE(texto(rpt(QStringLiteral("00000004.pdf"))).contains(QLatin1String("DECLARACION JURADA")));
+    lista({QStringLiteral("cuatro")});
+    declaracion::ImprimeInconsistencias();
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(archivosRpt(),
+              (QStringList{"00000004.PRN", "00000004.pdf", "Mens-2.pdf", "Mens-3.pdf", "Mens.pdf"}));
+    EXPECT_TRUE(bytes(rpt(QStringLiteral("00000004.pdf"))) == declaracion) << "the declaration's PDF changed";
+    EXPECT_TRUE(bytes(rpt(QStringLiteral("Mens.pdf"))) == primera) << "the first list's PDF changed";
+    EXPECT_TRUE(
+        texto(rpt(QStringLiteral("Mens-3.pdf"))).contains(QLatin1String("1. cuatro Inconsistencias Detectadas : 1")));
+}
+
+// Whatever Impresora names, the list goes where a report goes; a queue that does not exist is no
+// printer for either.
+TEST_F(InconsistenciasImpresas, ElDestinoEsElDeLosReportes)
+{
+    struct Caso {
+        const char *impresora;
+        print::Target::Kind destino;
+        const char *nombre; // the queue; for a PDF, the file of the list and of the report
+    };
+    const Caso casos[] = {
+        {"", print::Target::DefaultPrinter, ""},
+        {"renta", print::Target::Queue, "renta"},
+        {"PDF", print::Target::PdfFile, "Mens.pdf|00000004.pdf"},
+        {"pdf", print::Target::PdfFile, "Mens.pdf|00000004.pdf"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.impresora);
+        print::setTestOutput(m_pdf.path());
+        impresora(QLatin1String(c.impresora));
+        imprimeReporte(QStringLiteral("00000004.PRN"));
+        declaracion::ImprimeInconsistencias();
+        const auto &docs = print::testDocuments();
+        ASSERT_EQ(docs.size(), 2u);
+        const QStringList nombres = QString::fromLatin1(c.nombre).split(u'|');
+        for (int i : {1, 0}) {
+            const print::Target &t = docs[size_t(i)].target;
+            EXPECT_EQ(t.kind, c.destino) << i;
+            if (c.destino == print::Target::PdfFile)
+                EXPECT_EQ(t.name, rpt(nombres.value(1 - i))) << i;
+            else
+                EXPECT_EQ(t.name, nombres.value(0)) << i;
+        }
+        EXPECT_EQ(docs[0].docName, QStringLiteral("00000004.PRN"));
+        EXPECT_EQ(docs[1].docName, QStringLiteral("Mens.txt"));
+    }
+    EXPECT_TRUE(mensajes.empty());
+
+    // Printed for real: a queue that does not exist is said as a missing printer, and nothing is left.
+    print::setTestOutput(QString());
+    impresora(QStringLiteral("nohay"));
+    QFile::remove(rpt(QStringLiteral("00000004.PRN")));
+    declaracion::ImprimeInconsistencias();
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].text, QStringLiteral("No existe una impresora seleccionada.Verifique."));
+    EXPECT_EQ(mensajes[0].title, QStringLiteral("Impresión"));
+    EXPECT_EQ(print::printer().Page(), 0);
+    EXPECT_EQ(archivosRpt(), QStringList());
 }

@@ -45,11 +45,7 @@ protected:
         visor.pDesencripta(nombre, QStringLiteral("xx"));
         const QString pdf = rpt(QFileInfo(nombre).completeBaseName() + QStringLiteral(".pdf"));
         EXPECT_TRUE(QFile::exists(pdf));
-        // Pictures to look at.
-        const QString carpeta = QDir::current().filePath(QStringLiteral("pdf"));
-        QDir().mkpath(carpeta);
-        corre(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                           QDir(carpeta).filePath(QFileInfo(nombre).completeBaseName())});
+        poppler::retrata(pdf, QStringLiteral("pdf"), QFileInfo(nombre).completeBaseName());
         return pdf;
     }
 
@@ -163,7 +159,7 @@ TEST_F(Pdf, UnDocumentoAbandonadoNoDejaArchivo)
     // The PDF appears whole at the end of the document, or not at all.
     print::Printer &p = print::printer();
     const QString pdf = rpt(QStringLiteral("00000015.pdf"));
-    p.setTarget({print::Target::PdfFile, pdf});
+    p.setDocument(QStringLiteral("00000015.PRN"), pdf);
     p.setCurrentX(1000);
     p.setCurrentY(1000);
     p.Print(QStringLiteral("a medias"));
@@ -172,10 +168,32 @@ TEST_F(Pdf, UnDocumentoAbandonadoNoDejaArchivo)
     p.KillDoc();
     EXPECT_TRUE(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
+    p.setDocument(QStringLiteral("00000015.PRN"), pdf);
     p.Print(QStringLiteral("entero"));
     EXPECT_FALSE(QFile::exists(pdf));
     p.EndDoc();
     EXPECT_EQ(paginas(pdf).size(), 1u);
     EXPECT_EQ(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden), QStringList{"00000015.pdf"});
-    p.setTarget({});
+}
+
+TEST_F(Pdf, UnDocumentoSinNombrePropioNoTomaElPdfDeOtro)
+{
+    // Each document names its own file: one that names none after a report was printed is
+    // refused, and the report's PDF stays as it was.
+    const QString pdf = imprime(QStringLiteral("00000016.PRN"), hojas(1));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    print::Printer &p = print::printer();
+    try {
+        p.Print(QStringLiteral("sin nombre"));
+        ADD_FAILURE() << "printed without a PDF file of its own";
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), 482);
+    }
+    p.EndDoc();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_EQ(archivosRpt(), (QStringList{"00000016.PRN", "00000016.pdf"}));
 }
