@@ -157,8 +157,8 @@ TEST_F(Importar, TablaDelMiembro)
          "200401|1500|0|0|300|\r\n200402| 20 |0|0|100|\r\n\r\nnada|que|ver\r\n",
          {"200401|1500|0|0|300|<null>", "200402|20|0|0|100|<null>"}, kImportada, caption, true},
         {"LF alone, blanks after the last bar, lower case",
-         "  200403|1|2|3|4|   \n2004ab|x|y|z|w|\n",
-         {"200403|1|2|3|4|<null>", "2004AB|X|Y|Z|W|<null>"}, kImportada, caption, true},
+         "  200403|1|2|3|4|   \n2004ab|1|2|3|4|\n",
+         {"200403|1|2|3|4|<null>", "2004AB|1|2|3|4|<null>"}, kImportada, caption, true},
         {"four bars", "200401|1|2|3|4|\r\n200402|1|2|3|\r\n", kAntes, danado2, kTitulo, false},
         {"six bars", "200401|1|2|3|4|5|\r\n", kAntes, danado1, kTitulo, false},
         {"no final bar", "200401|1|2|3|4|5", kAntes, danado1, kTitulo, false},
@@ -172,6 +172,17 @@ TEST_F(Importar, TablaDelMiembro)
          caption, true},
         {"a month of seven characters", "200401|1|1|1|1|\r\n2004011|1|1|1|1|\r\n", kAntes, danado2, kTitulo, false},
         {"an amount of sixteen", "200401|1234567890123456|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        // An amount is empty or a whole number in plain digits; the month is taken as it stands.
+        {"amounts that are no whole numbers", "200401|1E5|ABC|-5|1,000|\r\n", kAntes, danado1, kTitulo, false},
+        {"an exponent", "200401|1E5|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"letters", "200401|0|abc|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a sign", "200401|0|0|-5|0|\r\n200402|0|0|+5|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a thousands separator after a good line", "200401|1|1|1|1|\r\n200402|0|0|0|1,000|\r\n", kAntes, danado2,
+         kTitulo, false},
+        {"a decimal point", "200401|0|0|0|1.5|\r\n", kAntes, danado1, kTitulo, false},
+        {"blanks inside an amount", "200401|1 000|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a month that is no month, amounts with leading zeros", "ABCDEF|007|0|0|0|\r\n",
+         {"ABCDEF|007|0|0|0|<null>"}, kImportada, caption, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
