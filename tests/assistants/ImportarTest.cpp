@@ -333,3 +333,41 @@ TEST_F(Importar, DesdeElAsistente128)
     });
     EXPECT_EQ(meses().size(), 15);
 }
+
+// A refused file after a good one in the same opening: the good one's rows stay in the working
+// copy, so the assistant shows them and its Aceptar keeps them rather than its older grid.
+TEST_F(Importar, UnaRechazadaTrasUnaBuenaNoLaPierde)
+{
+    empaqueta("200401|1|0|0|100|\r\n200402|2|0|0|200|\r\n");
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, QString::fromLatin1(kRuc));
+        asistente<FrmAnexo128>(f, 128, [&](FrmAnexo128 &a) {
+            escribe(a.TxtPagos.at(5), QStringLiteral("900"));
+            otroDialogo = [&](QDialog *d) {
+                auto *imp = qobject_cast<FrmImportar *>(d);
+                EXPECT_NE(imp, nullptr);
+                imp->show();
+                QApplication::processEvents();
+                imp->CmdGrabar->click();
+                empaqueta("200403|1|2|\r\n");
+                mensajes.clear();
+                imp->CmdGrabar->click();
+                EXPECT_EQ(mensajes.size(), 1u);
+                EXPECT_TRUE(!mensajes.empty() && mensajes[0].text.startsWith(kDanado));
+                imp->CmdCancelar->click();
+                return imp->result();
+            };
+            a.CmdImportar->click();
+            EXPECT_TRUE(core::gbImportado);
+            EXPECT_EQ(a.TxtPagos.at(1)->text(), QStringLiteral("100"));
+            EXPECT_EQ(a.TxtPagos.at(5)->text(), QString());
+            EXPECT_EQ(a.TxtTotalImp->text(), QStringLiteral("303"));
+            a.CmdGrabar->click();
+        });
+    });
+    const QStringList m = meses();
+    ASSERT_EQ(m.size(), 15);
+    EXPECT_EQ(m[0], QStringLiteral("200401|1|0|0|100|1"));
+    EXPECT_EQ(m[1], QStringLiteral("200402|2|0|0|200|1"));
+    EXPECT_EQ(m[4], QStringLiteral("200405| | | | |1"));
+}
