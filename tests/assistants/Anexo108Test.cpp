@@ -55,6 +55,21 @@ protected:
                 return false;
         return true;
     }
+    static bool libres(FrmAnexo108 &a)
+    {
+        for (int i = 4; i < 8; ++i)
+            if (a.TxtMonto.at(i)->bloqueada() || ui::backColor(a.TxtMonto.at(i)) != QColor(Qt::white))
+                return false;
+        return true;
+    }
+    // The texts of the messages shown, in order.
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : mensajes)
+            t << m.text;
+        return t;
+    }
     QString caja108;
 };
 
@@ -165,10 +180,7 @@ TEST_F(Anexo108, SistemaBConSusReglas)
                   EXPECT_FALSE(a.isVisible());
               }),
               300);
-    QStringList textos;
-    for (const auto &m : mensajes)
-        textos << m.text;
-    EXPECT_EQ(textos, (QStringList{kM4, m2(2001), kM1}));
+    EXPECT_EQ(textos(), (QStringList{kM4, m2(2001), kM1}));
     EXPECT_EQ(fila(879), QStringLiteral("1"));
     EXPECT_EQ(fila(886), QStringLiteral("150"));
 }
@@ -186,20 +198,14 @@ TEST_F(Anexo108, BConElMarcoDeNuevoYCompensacionesIgualesAlSaldo)
                   a.TxtMonto.at(3)->setText(QStringLiteral("400"));
                   EXPECT_FALSE(a.FrameArrastre2003->isHidden());
                   EXPECT_TRUE(a.OptArrastre2003->seleccionado(1));
-                  for (int i = 4; i < 8; ++i) {
-                      EXPECT_FALSE(a.TxtMonto.at(i)->bloqueada()) << i;
-                      EXPECT_EQ(ui::backColor(a.TxtMonto.at(i)), QColor(Qt::white)) << i;
-                  }
+                  EXPECT_TRUE(libres(a));
                   EXPECT_EQ(compensaciones(a), (QStringList{"100", "200", "300", ""}));
                   escribe(a.TxtMonto.at(7), QStringLiteral("400"));
                   a.CmdGrabar->click();
                   EXPECT_FALSE(a.isVisible());
               }),
               1000);
-    QStringList textos;
-    for (const auto &m : mensajes)
-        textos << m.text;
-    EXPECT_EQ(textos, QStringList{kM4});
+    EXPECT_EQ(textos(), QStringList{kM4});
     EXPECT_EQ(fila(879), QStringLiteral("1"));
     EXPECT_EQ(casillas(885, 888), (QStringList{"885=100", "886=200", "887=300", "888=400"}));
 }

@@ -37,23 +37,12 @@ protected:
         AsistentesFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpetaAnterior = QDir::currentPath();
-        QDir::setCurrent(folder());
-        core::gsRutaSistema = folder();
-        core::gsRutaTmp = folder() + QStringLiteral("TMP/");
-        core::gsRuc = QString::fromLatin1(kRuc);
-        core::gbImportado = false;
+        preparaImportacion();
         for (const char *fila : {"('200405', '5', '5', '5', '5', '4', 1)", "('200406', '6', '6', '6', '6', '4', 1)",
                                  "('200401', '9', '9', '9', '9', '5', 1)"})
             sql(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor) VALUES ")
                 + QLatin1String(fila));
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(m_carpetaAnterior);
-        AsistentesFixture::TearDown();
-    }
-
     void sql(const QString &sentencia) { database()->Execute(sentencia, db::dbFailOnError); }
     void sqlite(const char *sentencia)
     {
@@ -81,22 +70,27 @@ protected:
         return r;
     }
 
+    // The import dialog that a seam shows: shown, `guion` run on it, then Salir.
+    static int guionImportar(QDialog *d, const std::function<void(FrmImportar &)> &guion)
+    {
+        auto *f = qobject_cast<FrmImportar *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->show();
+        QApplication::processEvents();
+        guion(*f);
+        f->CmdCancelar->click();
+        EXPECT_FALSE(f->isVisible());
+        return f->result();
+    }
     // Shows the import through the opener's seam, runs `guion` while it is shown, then Salir.
     void importa(const std::function<void(FrmImportar &)> &guion)
     {
         bool mostrado = false;
         ui::setModalInterceptor([&](QDialog *d) {
-            auto *f = qobject_cast<FrmImportar *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f)
-                return int(QDialog::Rejected);
             mostrado = true;
-            f->show();
-            QApplication::processEvents();
-            guion(*f);
-            f->CmdCancelar->click();
-            EXPECT_FALSE(f->isVisible());
-            return f->result();
+            return guionImportar(d, guion);
         });
         ASSERT_TRUE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
         ASSERT_TRUE(mostrado);
@@ -110,9 +104,6 @@ protected:
         });
         return mensajes;
     }
-
-private:
-    QString m_carpetaAnterior;
 };
 
 TEST_F(Importar, ClaveDelNombre)
@@ -315,13 +306,7 @@ TEST_F(Importar, DesdeElAsistente128)
         eligeDeclarante(f, QString::fromLatin1(kRuc));
         asistente<FrmAnexo128>(f, 128, [&](FrmAnexo128 &a) {
             otroDialogo = [&](QDialog *d) {
-                auto *imp = qobject_cast<FrmImportar *>(d);
-                EXPECT_NE(imp, nullptr);
-                imp->show();
-                QApplication::processEvents();
-                imp->CmdGrabar->click();
-                imp->CmdCancelar->click();
-                return imp->result();
+                return guionImportar(d, [](FrmImportar &imp) { imp.CmdGrabar->click(); });
             };
             a.CmdImportar->click();
             EXPECT_EQ(a.TxtUtilSaldo.at(1)->text(), QStringLiteral("1"));
@@ -344,18 +329,14 @@ TEST_F(Importar, UnaRechazadaTrasUnaBuenaNoLaPierde)
         asistente<FrmAnexo128>(f, 128, [&](FrmAnexo128 &a) {
             escribe(a.TxtPagos.at(5), QStringLiteral("900"));
             otroDialogo = [&](QDialog *d) {
-                auto *imp = qobject_cast<FrmImportar *>(d);
-                EXPECT_NE(imp, nullptr);
-                imp->show();
-                QApplication::processEvents();
-                imp->CmdGrabar->click();
-                empaqueta("200403|1|2|\r\n");
-                mensajes.clear();
-                imp->CmdGrabar->click();
-                EXPECT_EQ(mensajes.size(), 1u);
-                EXPECT_TRUE(!mensajes.empty() && mensajes[0].text.startsWith(kDanado));
-                imp->CmdCancelar->click();
-                return imp->result();
+                return guionImportar(d, [&](FrmImportar &imp) {
+                    imp.CmdGrabar->click();
+                    empaqueta("200403|1|2|\r\n");
+                    mensajes.clear();
+                    imp.CmdGrabar->click();
+                    EXPECT_EQ(mensajes.size(), 1u);
+                    EXPECT_TRUE(!mensajes.empty() && mensajes[0].text.startsWith(kDanado));
+                });
             };
             a.CmdImportar->click();
             EXPECT_TRUE(core::gbImportado);

@@ -46,21 +46,14 @@ protected:
         AsistentesFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpetaAnterior = QDir::currentPath();
-        QDir::setCurrent(folder());
-        core::gsRutaSistema = folder();
-        core::gsRutaTmp = folder() + QStringLiteral("TMP/");
-        core::gsRuc = QString::fromLatin1(kRuc);
-        core::gbImportado = false;
+        preparaImportacion();
         QDir(PANTALLAS_DIR).removeRecursively();
         QDir().mkpath(PANTALLAS_DIR);
     }
     void TearDown() override
     {
-        if (!XSession::isInner())
-            return;
-        QDir::setCurrent(m_carpetaAnterior);
-        AsistentesFixture::TearDown();
+        if (XSession::isInner())
+            AsistentesFixture::TearDown();
     }
 
     // Waits until the window shows inside the window manager's frame, in a place that stays.
@@ -92,9 +85,6 @@ protected:
         for (const QString &c : rotulosCortados(ventana))
             ADD_FAILURE() << nombre.toStdString() << ": " << c.toStdString();
     }
-
-private:
-    QString m_carpetaAnterior;
 };
 
 TEST_F(ImportarEnXInterior, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
