@@ -9,31 +9,14 @@
 #include "assistants/FrmImportar.h"
 #include "core/ui/AbreFormulario.h"
 #include "tests/support/AlMostrarse.h"
-#include "tests/support/Rotulos.h"
-#include "tests/support/XSession.h"
-#include "tests/support/XWindows.h"
+#include "tests/support/PruebaEnX.h"
 #include "tests/support/ZipEscrito.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QGroupBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 TEST(ImportarEnX, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
 {
-    if (XSession::isInner())
-        GTEST_SKIP() << "the inner run";
-    if (!XSession::missing().isEmpty())
-        GTEST_SKIP() << XSession::missing().toStdString();
-    XSession x;
-    ASSERT_TRUE(x.start(QSize(1024, 768))) << x.error().toStdString();
-    QTemporaryDir runtime;
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QString salida;
-    EXPECT_EQ(x.runInner(QStringLiteral("ImportarEnXInterior.*"), &salida, extra), 0) << salida.toStdString();
-    EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+    enx::CorreInterior(QStringLiteral("ImportarEnXInterior.*"), 1);
 }
 
 // Runs inside the test above, on its display.
@@ -55,36 +38,6 @@ protected:
         if (XSession::isInner())
             AsistentesFixture::TearDown();
     }
-
-    // Waits until the window shows inside the window manager's frame, in a place that stays.
-    static void enSuMarco(QWidget *ventana)
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana));
-        QRect antes;
-        for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
-            QTest::qWait(100);
-            const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
-            if (ahora.size() != ventana->size() && ahora == antes)
-                return;
-            antes = ahora;
-        }
-    }
-
-    // The screen photographed with the window on it; the window's captions checked.
-    static void foto(QWidget *ventana, const QString &nombre)
-    {
-        QTest::qWait(150); // the last paint
-        const QImage pantalla = xwin::grabScreen(qgetenv("DISPLAY"));
-        ASSERT_FALSE(pantalla.isNull());
-        EXPECT_TRUE(pantalla.save(QDir(PANTALLAS_DIR).filePath(nombre + QStringLiteral(".png"))));
-        EXPECT_GT(xwin::colours(pantalla), 10) << nombre.toStdString() << ": a painted window";
-        // A fixed dialog: its own buttons close it, the window manager offers none.
-        const xwin::MotifHints h = xwin::motifHints(qgetenv("DISPLAY"), ventana->winId());
-        EXPECT_FALSE(h.close() || h.minimize() || h.maximize())
-            << nombre.toStdString() << ": " << h.present << " " << h.flags << " " << h.functions << " " << h.decorations;
-        for (const QString &c : rotulosCortados(ventana))
-            ADD_FAILURE() << nombre.toStdString() << ": " << c.toStdString();
-    }
 };
 
 TEST_F(ImportarEnXInterior, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
@@ -101,13 +54,13 @@ TEST_F(ImportarEnXInterior, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
         auto *f = qobject_cast<FrmImportar *>(d);
         EXPECT_NE(f, nullptr);
         AlMostrarse alMostrarse([&, f] {
-            enSuMarco(f);
+            enx::EnSuMarco(f);
             // A first run, photographed as it leaves the dialog.
             f->CmdGrabar->click();
-            foto(f, QStringLiteral("importar_pagos_tras_una_corrida"));
+            enx::FotoDeDialogoFijo(f, QStringLiteral(PANTALLAS_DIR), QStringLiteral("importar_pagos_tras_una_corrida"));
+            // The user clicks Salir as soon as the second run has started.
             const QByteArray pantalla = qgetenv("DISPLAY");
             const QPoint salir = f->CmdCancelar->mapTo(f, f->CmdCancelar->rect().center());
-            // The user clicks Salir as soon as the run has started.
             QTimer::singleShot(0, f, [&, f, salir] { xwin::click(pantalla, f->winId(), salir.x(), salir.y()); });
             f->CmdGrabar->click();
             visibleTrasLaCarga = f->isVisible();
@@ -125,8 +78,8 @@ TEST_F(ImportarEnXInterior, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
     EXPECT_TRUE(visibleTrasLaCarga) << "a click on Salir was taken while the lines loaded";
     EXPECT_TRUE(cerradoDespues) << "the click never reached the dialog";
     EXPECT_EQ(meses().size(), 3000);
-    ASSERT_FALSE(mensajes.empty());
     EXPECT_EQ(mensajes.size(), 2u);
+    ASSERT_FALSE(mensajes.empty());
     EXPECT_EQ(mensajes.back().text, QStringLiteral("La importación ha terminado satisfactoriamente"));
     EXPECT_TRUE(core::gbImportado);
 }
