@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/vb/Runtime.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace asistentes {
@@ -15,9 +16,19 @@ namespace {
 constexpr int kSeparadores = 5;
 
 // CuentaPye's rule for one line: trimmed, it ends in "|", and it holds exactly five.
-bool lineaCorrecta(const QString &linea)
+bool separadoresCorrectos(const QString &linea)
 {
     return core::Trim(linea).endsWith(u'|') && core::CuentaSeparadores(linea, kSeparadores) == kSeparadores;
+}
+
+// An amount (fields 2 to 5, trimmed) is empty or a whole number in plain digits: anything else
+// would reach box 128 as a number nobody wrote. The month is not looked at.
+bool importeCorrecto(const QString &campo)
+{
+    for (const QChar c : campo)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -49,15 +60,18 @@ ArchivoPagos LeeArchivoPagos(const QByteArray &contenido)
         if (core::Trim(linea).isEmpty())
             break;
         ++leidas;
-        if (!lineaCorrecta(linea)) {
+        QStringList campos;
+        if (separadoresCorrectos(linea)) {
+            campos = core::CortaCampos(core::Trim(linea));
+            for (QString &campo : campos)
+                campo = core::Trim(vb::UCase(campo));
+        }
+        if (campos.isEmpty() || !std::all_of(campos.begin() + 1, campos.end(), importeCorrecto)) {
             r.correcto = false;
             r.lineaDanada = leidas;
             r.pagos.clear();
             return r;
         }
-        QStringList campos = core::CortaCampos(core::Trim(linea));
-        for (QString &campo : campos)
-            campo = core::Trim(vb::UCase(campo));
         r.pagos.push_back({leidas, campos[0], campos[1], campos[2], campos[3], campos[4]});
     }
     return r;

@@ -24,7 +24,8 @@ struct PagoMensual {
 };
 
 struct ArchivoPagos {
-    // Every line before the first blank one, trimmed, ends in "|" and holds exactly five.
+    // Every line before the first blank one, trimmed, ends in "|" and holds exactly five, and
+    // each of its amounts is empty or plain digits.
     bool correcto = true;
     int lineaDanada = 0;             // the first line that does not, from 1
     std::vector<PagoMensual> pagos;  // when correcto: one per line before the first blank one
@@ -32,7 +33,8 @@ struct ArchivoPagos {
 
 // The member's bytes in code page 1252, lines ended by CR LF or LF. Reading stops at the first
 // line that is blank after trimming. Fields are the texts before each "|", trimmed and
-// upper-cased, not checked further.
+// upper-cased; the four amounts must be empty or a whole number in plain digits, the month is
+// taken as it stands.
 ArchivoPagos LeeArchivoPagos(const QByteArray &contenido);
 
 } // namespace asistentes

@@ -188,10 +188,11 @@ void FrmImportar::CmdGrabar_Click()
     if (Transferencia(privada.path() + u'/' + miembro)) {
         reloj.reset();
         ui::MsgBox(QStringLiteral("La importación ha terminado satisfactoriamente"), ui::vbInformation, windowTitle());
-        core::gbImportado = true;
-    } else {
-        core::gbImportado = false;
+        m_reemplazado = true;
     }
+    // A refused file after a good one leaves the good one's rows in place: the assistant must
+    // still show them, or its Aceptar would write its old grid back over them.
+    core::gbImportado = m_reemplazado;
     CmdGrabar->setEnabled(true);
     pbar1->setValue(0);
     privada.remove();

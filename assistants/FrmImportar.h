@@ -3,8 +3,8 @@
 // a folder, the list shows the declarant's payment archive there (gsRuc's key & "_PC.zip"),
 // and Aceptar extracts its one member into a private folder under TMP, checks it whole and
 // replaces the working copy's monthly rows of type "4" with its lines, all or nothing.
-// gbImportado tells the assistant whether the rows were replaced. The dialog stays open after
-// each run; Salir closes it.
+// gbImportado tells the assistant whether some run of this opening replaced the rows. The
+// dialog stays open after each run; Salir closes it.
 
 #include "core/ui/DialogoFijo.h"
 
@@ -51,4 +51,6 @@ protected:
 private:
     void paso(int valor, const QString &texto);
     void carpetaFallida(int numero, const QString &descripcion);
+
+    bool m_reemplazado = false;   // some run of this opening replaced the rows
 };

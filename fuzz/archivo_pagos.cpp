@@ -1,5 +1,5 @@
 // The payment import's reading of its member, without a database: the verdict, and the rows
-// of an accepted file. Beyond the sanitizers, a reading that breaks the import's own promises
+// of an accepted file, whose amounts are all empty or plain digits. Beyond the sanitizers, a reading that breaks the import's own promises
 // aborts.
 
 #include "assistants/ArchivoPagos.h"
@@ -52,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &c : campos(r.pagos[i]))
             if (c != core::Trim(c) || c != vb::UCase(c) || c.contains(u'|'))
                 falla("a field not trimmed, not upper case, or holding a bar");
+        for (const QString &c : campos(r.pagos[i]).mid(1))
+            for (const QChar d : c)
+                if (d < u'0' || d > u'9')
+                    falla("an amount accepted that is not plain digits");
         otra += vb::toCp1252(campos(r.pagos[i]).join(u'|')) + "|\r\n";
     }
     // Accepted rows joined again with "|" read the same.

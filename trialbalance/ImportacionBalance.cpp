@@ -102,6 +102,19 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
         plan = LeePlanCuentas(m_db);
         filas = std::make_unique<FilasBalance>(m_db);
     };
+    // A rejected line: counted, and its error line after the header that the first one writes.
+    const auto rechaza = [&](const QString &codigo, const QString &error) {
+        ++rechazados;
+        if (errores.isEmpty()) {
+            const QDateTime ahora = vb::Now();
+            errores << QStringLiteral("KRV Renta 2004") << QStringLiteral("ERRORES DE IMPORTACION - BALANCE DE COMPROBACION")
+                    << QStringLiteral("Fecha : ") + ahora.date().toString(QStringLiteral("dd/MM/yyyy"))
+                    << QStringLiteral("Hora  : ") + ahora.time().toString(QStringLiteral("hh:mm:ss"))
+                    << QStringLiteral("CONTRIBUYENTE:  ") + m_ruc + QStringLiteral(" - ") + m_razon << QString()
+                    << QStringLiteral("Cuenta   Descripcion del Error") << QString();
+        }
+        errores << codigo + QStringLiteral("      ") + TextoError(error);
+    };
     etapas.linea = [&](int, const QString &texto) {
         if (antesDeLinea && !antesDeLinea())
             return false;
@@ -113,21 +126,13 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
             } catch (const db::JetError &e) {
                 if (e.number() != db::err::DuplicateKey)
                     throw;
-                // A refused key counts the line as rejected, without an error line.
+                // A refused key rejects the line; its error line keeps the final message from
+                // pointing at an error file that would otherwise not exist.
                 --transferidos;
-                ++rechazados;
+                rechaza(linea.codigo, kClaveRechazada);
             }
         } else if (linea.veredicto == LineaBalance::Rechazada) {
-            ++rechazados;
-            if (errores.isEmpty()) {
-                const QDateTime ahora = vb::Now();
-                errores << QStringLiteral("KRV Renta 2004") << QStringLiteral("ERRORES DE IMPORTACION - BALANCE DE COMPROBACION")
-                        << QStringLiteral("Fecha : ") + ahora.date().toString(QStringLiteral("dd/MM/yyyy"))
-                        << QStringLiteral("Hora  : ") + ahora.time().toString(QStringLiteral("hh:mm:ss"))
-                        << QStringLiteral("CONTRIBUYENTE:  ") + m_ruc + QStringLiteral(" - ") + m_razon << QString()
-                        << QStringLiteral("Cuenta   Descripcion del Error") << QString();
-            }
-            errores << linea.codigo + QStringLiteral("      ") + TextoError(linea.error);
+            rechaza(linea.codigo, linea.error);
         }
         if (trasLinea)
             trasLinea(transferidos, rechazados);
@@ -140,7 +145,7 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
         if (errores.isEmpty()) {
             QFile::remove(ruta);
         } else if (!files::writeLines(ruta, errores)) {
-            throw vb::RuntimeError(75, QStringLiteral("Path/File access error"));
+            throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
         }
     };
     const auto resultado = importacion.ejecuta(etapas);

@@ -3,7 +3,8 @@
 // again from the chart, the file checked as a whole and loaded line by line, all in one
 // transaction (core::ImportacionTexto). Rejected lines go to the error file, which is
 // written whole at the end of a completed run that rejected something; a completed run
-// without rejections removes an older one. A run that does not complete changes nothing,
+// without rejections removes an older one. An error file that cannot be written ends the run
+// as Fallida (error 75, naming the file). A run that does not complete changes nothing,
 // neither the balance nor the error file.
 
 #include "core/data/ImportacionTexto.h"

@@ -175,6 +175,7 @@ QString TextoError(const QString &codigo)
         {QStringLiteral("0984"),
          QStringLiteral("El ingreso de los valores deben tener como máximo doce(12) números enteros")},
         {QStringLiteral("0981"), QStringLiteral("Solo considere las cuentas con información")},
+        {kClaveRechazada, QStringLiteral("La cuenta no se pudo registrar: su clave ya existe")},
     };
     return textos.value(codigo);
 }

@@ -48,6 +48,9 @@ QString ValidaImporte(const QString &valor, const QString &tipo, int importe);
 // derived pairs. An unknown kind writes nothing.
 std::vector<std::pair<Columna, QString>> ColumnasDeLinea(const LineaBalance &linea);
 
+// The code of a line whose account row the database refused for its key.
+inline const QString kClaveRechazada = QStringLiteral("0228");
+
 // The message of an error code ("0876" -> "El codigo de cuenta no es válido"); "" when unknown.
 QString TextoError(const QString &codigo);
 

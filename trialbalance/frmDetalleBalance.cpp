@@ -139,8 +139,10 @@ frmDetalleBalance::frmDetalleBalance(QWidget *parent) : DialogoFijo(parent)
                 ui::EnviaTecla(QStringLiteral("TAB"));
             return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
         });
-        // Saldos 15, the kind sets the limits of Cuentas de Balance and Resultados; the rest 12.
-        c->setLimite(i == 3 || i == 4 ? 15 : 12);
+        // Saldos, Cuentas de Balance and Resultados 15 (until a kind "4" account sets the last
+        // two to 12); the rest 12.
+        const int par = (i - 1) / 2;
+        c->setLimite(par == 1 || par == 3 || par == 4 ? 15 : 12);
     }
     for (CajaTexto *c : txtSumaMayor)
         connect(c, &QLineEdit::textChanged, this, &frmDetalleBalance::txtSumaMayor_Change);

@@ -132,7 +132,9 @@ void frmTransferencia::finDeCorrida()
 
 void frmTransferencia::cmdTransferir_Click()
 {
-    if (m_corriendo || !core::goUtil->VerificaEntorno())
+    // No environment check first: the run needs no folder but RPT, and only for its error
+    // file, whose write fails the run with its own message and keeps nothing.
+    if (m_corriendo)
         return;
     m_detener = false;
     core::gsRuc = barra(true);

@@ -237,8 +237,9 @@ public:
 
     // A control's own Enabled flag: a disabled frame or page around it does not count.
     static bool enabledFlag(const QWidget *control);
-    // The declarant: the first 11 characters of CmbRuc (new declaration) or TxtNumRuc, trimmed.
-    QString rucDeclarante() const;
+    // The declarant: the first 11 characters of CmbRuc (new declaration) or TxtNumRuc, trimmed;
+    // with `textoEntero` TxtNumRuc's whole text, trimmed (the trial-balance export's name).
+    QString rucDeclarante(bool textoEntero = false) const;
     // Rows of the vehicle list: the declaration's rows of the working copy TMPF971VEHIC.
     long filasVehiculos() const;
 

@@ -25,7 +25,7 @@ QString Frm869::rucBalance() const
 
 QString Frm869::rucMostradoBalance() const
 {
-    return rucDeclarante();
+    return rucDeclarante(true);
 }
 
 void Frm869::refrescaBalance()

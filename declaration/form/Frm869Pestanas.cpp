@@ -144,9 +144,11 @@ bool Frm869::eventFilter(QObject *watched, QEvent *event)
 
 // ---- A. Tab entry ------------------------------------------------------------------------------
 
-QString Frm869::rucDeclarante() const
+QString Frm869::rucDeclarante(bool textoEntero) const
 {
-    return core::Trim(vb::Left(iAccion != 0 ? TxtNumRuc->text() : CmbRuc->currentText(), 11));
+    if (iAccion == 0)
+        return core::Trim(vb::Left(CmbRuc->currentText(), 11));
+    return core::Trim(textoEntero ? TxtNumRuc->text() : vb::Left(TxtNumRuc->text(), 11));
 }
 
 void Frm869::SSTab1_GotFocus()

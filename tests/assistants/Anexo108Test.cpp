@@ -55,6 +55,21 @@ protected:
                 return false;
         return true;
     }
+    static bool libres(FrmAnexo108 &a)
+    {
+        for (int i = 4; i < 8; ++i)
+            if (a.TxtMonto.at(i)->bloqueada() || ui::backColor(a.TxtMonto.at(i)) != QColor(Qt::white))
+                return false;
+        return true;
+    }
+    // The texts of the messages shown, in order.
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : mensajes)
+            t << m.text;
+        return t;
+    }
     QString caja108;
 };
 
@@ -114,10 +129,15 @@ TEST_F(Anexo108, SaldoDe2003SinSistemaDaM3)
         a.CmdGrabar->click();
         EXPECT_TRUE(a.isVisible());
         EXPECT_EQ(a.dTotal, 0);
+        // Cancelar keeps to the same rule: no system, no leaving.
+        a.CmdCancelar->click();
+        EXPECT_TRUE(a.isVisible());
     });
     EXPECT_EQ(total, 0);
-    ASSERT_EQ(mensajes.size(), 1u);
+    ASSERT_EQ(mensajes.size(), 2u);
     EXPECT_EQ(mensajes[0].text, kM3);
+    EXPECT_EQ(mensajes[1].text, kM3);
+    EXPECT_EQ(mensajes[1].style, ui::vbCritical);
     EXPECT_EQ(casillas(879, 888),
               (QStringList{"881=100", "882=200", "883=300", "884=50", "885=100", "886=200", "887=300"}));
 }
@@ -160,12 +180,34 @@ TEST_F(Anexo108, SistemaBConSusReglas)
                   EXPECT_FALSE(a.isVisible());
               }),
               300);
-    QStringList textos;
-    for (const auto &m : mensajes)
-        textos << m.text;
-    EXPECT_EQ(textos, (QStringList{kM4, m2(2001), kM1}));
+    EXPECT_EQ(textos(), (QStringList{kM4, m2(2001), kM1}));
     EXPECT_EQ(fila(879), QStringLiteral("1"));
     EXPECT_EQ(fila(886), QStringLiteral("150"));
+}
+
+// Under B the frame hidden and shown again by the 2003 balance frees the compensations again,
+// and a compensation equal to its balance passes (only a larger one is refused).
+TEST_F(Anexo108, BConElMarcoDeNuevoYCompensacionesIgualesAlSaldo)
+{
+    EXPECT_EQ(abre108([&](FrmAnexo108 &a) {
+                  saldos(a, {"100", "200", "300", "400"});
+                  a.OptArrastre2003->boton(1)->click();
+                  a.TxtMonto.at(3)->setText(QString());
+                  EXPECT_TRUE(a.FrameArrastre2003->isHidden());
+                  EXPECT_TRUE(siguen(a));
+                  a.TxtMonto.at(3)->setText(QStringLiteral("400"));
+                  EXPECT_FALSE(a.FrameArrastre2003->isHidden());
+                  EXPECT_TRUE(a.OptArrastre2003->seleccionado(1));
+                  EXPECT_TRUE(libres(a));
+                  EXPECT_EQ(compensaciones(a), (QStringList{"100", "200", "300", ""}));
+                  escribe(a.TxtMonto.at(7), QStringLiteral("400"));
+                  a.CmdGrabar->click();
+                  EXPECT_FALSE(a.isVisible());
+              }),
+              1000);
+    EXPECT_EQ(textos(), QStringList{kM4});
+    EXPECT_EQ(fila(879), QStringLiteral("1"));
+    EXPECT_EQ(casillas(885, 888), (QStringList{"885=100", "886=200", "887=300", "888=400"}));
 }
 
 TEST_F(Anexo108, BReabiertoSinM4YVaciar2003VuelveASeguir)

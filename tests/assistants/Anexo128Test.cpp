@@ -121,7 +121,12 @@ TEST_F(Anexo128, SumaNegativaDaCero)
 
 TEST_F(Anexo128, PrimeraAperturaYCancelar)
 {
-    double total = abre128(QString(), QString(), nullptr, [&](FrmAnexo128 &a) {
+    // Box 126's monthly rows share the working copy: Aceptar replaces only its own.
+    const auto filas126 = [&](Frm869 &) {
+        sql(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor) "
+                           "VALUES ('200401', '7', '7', '7', '7', '7', 1), ('200402', '8', ' ', ' ', ' ', '7', 1)"));
+    };
+    double total = abre128(QString(), QString(), filas126, [&](FrmAnexo128 &a) {
         for (int i = 1; i <= 15; ++i) {
             EXPECT_EQ(a.TxtUtilSaldo.at(i)->text(), QString());
             EXPECT_EQ(a.TxtTotal.at(i)->text(), QString());
@@ -132,6 +137,7 @@ TEST_F(Anexo128, PrimeraAperturaYCancelar)
     EXPECT_EQ(total, 0);
     EXPECT_EQ(meses().size(), 15);
     EXPECT_EQ(meses()[7], QStringLiteral("200408| | | | |1"));
+    EXPECT_EQ(meses("7"), (QStringList{QStringLiteral("200401|7|7|7|7|1"), QStringLiteral("200402|8| | | |1")}));
 
     total = abre128(QString(), QString(), [&](Frm869 &) { mensual(QStringLiteral("200406"), QStringLiteral("700")); },
                     [&](FrmAnexo128 &a) {

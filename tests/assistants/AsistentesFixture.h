@@ -12,6 +12,7 @@
 #include "platform/ui/CajaTexto.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -24,6 +25,25 @@ protected:
         if (HasFatalFailure())
             return;
         asistentes::RegistraAsistentes();
+    }
+    void TearDown() override
+    {
+        if (!m_carpetaAnterior.isEmpty())
+            QDir::setCurrent(m_carpetaAnterior);
+        GrabarFixture::TearDown();
+    }
+
+    // The payment import's setting: the installation as the current and the program folder,
+    // its TMP folder, the declarant's RUC and no import yet. The current folder comes back at
+    // the end of the test.
+    void preparaImportacion()
+    {
+        m_carpetaAnterior = QDir::currentPath();
+        QDir::setCurrent(folder());
+        core::gsRutaSistema = folder();
+        core::gsRutaTmp = folder() + QStringLiteral("TMP/");
+        core::gsRuc = QString::fromLatin1(kRuc);
+        core::gbImportado = false;
     }
 
     // Opens the assistant of a box with a key (Enter unless given), runs `guion` while it is
@@ -106,4 +126,7 @@ protected:
     {
         return valor(QString::number(casilla), ruc);
     }
+
+private:
+    QString m_carpetaAnterior;
 };

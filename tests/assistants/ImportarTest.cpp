@@ -37,23 +37,12 @@ protected:
         AsistentesFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpetaAnterior = QDir::currentPath();
-        QDir::setCurrent(folder());
-        core::gsRutaSistema = folder();
-        core::gsRutaTmp = folder() + QStringLiteral("TMP/");
-        core::gsRuc = QString::fromLatin1(kRuc);
-        core::gbImportado = false;
+        preparaImportacion();
         for (const char *fila : {"('200405', '5', '5', '5', '5', '4', 1)", "('200406', '6', '6', '6', '6', '4', 1)",
                                  "('200401', '9', '9', '9', '9', '5', 1)"})
             sql(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, compen, otrcre, pago_r, tipo_asist, factor) VALUES ")
                 + QLatin1String(fila));
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(m_carpetaAnterior);
-        AsistentesFixture::TearDown();
-    }
-
     void sql(const QString &sentencia) { database()->Execute(sentencia, db::dbFailOnError); }
     void sqlite(const char *sentencia)
     {
@@ -81,22 +70,27 @@ protected:
         return r;
     }
 
+    // The import dialog that a seam shows: shown, `guion` run on it, then Salir.
+    static int guionImportar(QDialog *d, const std::function<void(FrmImportar &)> &guion)
+    {
+        auto *f = qobject_cast<FrmImportar *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->show();
+        QApplication::processEvents();
+        guion(*f);
+        f->CmdCancelar->click();
+        EXPECT_FALSE(f->isVisible());
+        return f->result();
+    }
     // Shows the import through the opener's seam, runs `guion` while it is shown, then Salir.
     void importa(const std::function<void(FrmImportar &)> &guion)
     {
         bool mostrado = false;
         ui::setModalInterceptor([&](QDialog *d) {
-            auto *f = qobject_cast<FrmImportar *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f)
-                return int(QDialog::Rejected);
             mostrado = true;
-            f->show();
-            QApplication::processEvents();
-            guion(*f);
-            f->CmdCancelar->click();
-            EXPECT_FALSE(f->isVisible());
-            return f->result();
+            return guionImportar(d, guion);
         });
         ASSERT_TRUE(core::MuestraFormulario(QStringLiteral("FrmImportar")));
         ASSERT_TRUE(mostrado);
@@ -110,9 +104,6 @@ protected:
         });
         return mensajes;
     }
-
-private:
-    QString m_carpetaAnterior;
 };
 
 TEST_F(Importar, ClaveDelNombre)
@@ -157,8 +148,8 @@ TEST_F(Importar, TablaDelMiembro)
          "200401|1500|0|0|300|\r\n200402| 20 |0|0|100|\r\n\r\nnada|que|ver\r\n",
          {"200401|1500|0|0|300|<null>", "200402|20|0|0|100|<null>"}, kImportada, caption, true},
         {"LF alone, blanks after the last bar, lower case",
-         "  200403|1|2|3|4|   \n2004ab|x|y|z|w|\n",
-         {"200403|1|2|3|4|<null>", "2004AB|X|Y|Z|W|<null>"}, kImportada, caption, true},
+         "  200403|1|2|3|4|   \n2004ab|1|2|3|4|\n",
+         {"200403|1|2|3|4|<null>", "2004AB|1|2|3|4|<null>"}, kImportada, caption, true},
         {"four bars", "200401|1|2|3|4|\r\n200402|1|2|3|\r\n", kAntes, danado2, kTitulo, false},
         {"six bars", "200401|1|2|3|4|5|\r\n", kAntes, danado1, kTitulo, false},
         {"no final bar", "200401|1|2|3|4|5", kAntes, danado1, kTitulo, false},
@@ -172,6 +163,17 @@ TEST_F(Importar, TablaDelMiembro)
          caption, true},
         {"a month of seven characters", "200401|1|1|1|1|\r\n2004011|1|1|1|1|\r\n", kAntes, danado2, kTitulo, false},
         {"an amount of sixteen", "200401|1234567890123456|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        // An amount is empty or a whole number in plain digits; the month is taken as it stands.
+        {"amounts that are no whole numbers", "200401|1E5|ABC|-5|1,000|\r\n", kAntes, danado1, kTitulo, false},
+        {"an exponent", "200401|1E5|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"letters", "200401|0|abc|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a sign", "200401|0|0|-5|0|\r\n200402|0|0|+5|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a thousands separator after a good line", "200401|1|1|1|1|\r\n200402|0|0|0|1,000|\r\n", kAntes, danado2,
+         kTitulo, false},
+        {"a decimal point", "200401|0|0|0|1.5|\r\n", kAntes, danado1, kTitulo, false},
+        {"blanks inside an amount", "200401|1 000|0|0|0|\r\n", kAntes, danado1, kTitulo, false},
+        {"a month that is no month, amounts with leading zeros", "ABCDEF|007|0|0|0|\r\n",
+         {"ABCDEF|007|0|0|0|<null>"}, kImportada, caption, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
@@ -304,13 +306,7 @@ TEST_F(Importar, DesdeElAsistente128)
         eligeDeclarante(f, QString::fromLatin1(kRuc));
         asistente<FrmAnexo128>(f, 128, [&](FrmAnexo128 &a) {
             otroDialogo = [&](QDialog *d) {
-                auto *imp = qobject_cast<FrmImportar *>(d);
-                EXPECT_NE(imp, nullptr);
-                imp->show();
-                QApplication::processEvents();
-                imp->CmdGrabar->click();
-                imp->CmdCancelar->click();
-                return imp->result();
+                return guionImportar(d, [](FrmImportar &imp) { imp.CmdGrabar->click(); });
             };
             a.CmdImportar->click();
             EXPECT_EQ(a.TxtUtilSaldo.at(1)->text(), QStringLiteral("1"));
@@ -321,4 +317,38 @@ TEST_F(Importar, DesdeElAsistente128)
         });
     });
     EXPECT_EQ(meses().size(), 15);
+}
+
+// A refused file after a good one in the same opening: the good one's rows stay in the working
+// copy, so the assistant shows them and its Aceptar keeps them rather than its older grid.
+TEST_F(Importar, UnaRechazadaTrasUnaBuenaNoLaPierde)
+{
+    empaqueta("200401|1|0|0|100|\r\n200402|2|0|0|200|\r\n");
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, QString::fromLatin1(kRuc));
+        asistente<FrmAnexo128>(f, 128, [&](FrmAnexo128 &a) {
+            escribe(a.TxtPagos.at(5), QStringLiteral("900"));
+            otroDialogo = [&](QDialog *d) {
+                return guionImportar(d, [&](FrmImportar &imp) {
+                    imp.CmdGrabar->click();
+                    empaqueta("200403|1|2|\r\n");
+                    mensajes.clear();
+                    imp.CmdGrabar->click();
+                    EXPECT_EQ(mensajes.size(), 1u);
+                    EXPECT_TRUE(!mensajes.empty() && mensajes[0].text.startsWith(kDanado));
+                });
+            };
+            a.CmdImportar->click();
+            EXPECT_TRUE(core::gbImportado);
+            EXPECT_EQ(a.TxtPagos.at(1)->text(), QStringLiteral("100"));
+            EXPECT_EQ(a.TxtPagos.at(5)->text(), QString());
+            EXPECT_EQ(a.TxtTotalImp->text(), QStringLiteral("303"));
+            a.CmdGrabar->click();
+        });
+    });
+    const QStringList m = meses();
+    ASSERT_EQ(m.size(), 15);
+    EXPECT_EQ(m[0], QStringLiteral("200401|1|0|0|100|1"));
+    EXPECT_EQ(m[1], QStringLiteral("200402|2|0|0|200|1"));
+    EXPECT_EQ(m[4], QStringLiteral("200405| | | | |1"));
 }

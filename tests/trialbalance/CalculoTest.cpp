@@ -71,6 +71,31 @@ TEST_F(Totales, SumasPorColumnaSinAdicionesNiDeducciones)
     EXPECT_EQ(core::gsSQL, QStringLiteral("SELECT * FROM TMPF971BALANCE"));
 }
 
+// A balance holding an amount in one column only: data exactly when the column is entered, not
+// derived (the REI pair included: a balance of REI amounts only is no empty balance).
+TEST_F(Totales, CadaColumnaIngresadaSolaSonDatos)
+{
+    struct Caso {
+        const char *cuenta, *columna;
+        bool datos;
+    } casos[] = {
+        {"101", "summay_d", true},  {"101", "summay_h", true},  {"101", "saldos_d", false},
+        {"101", "saldos_a", false}, {"101", "trancan_d", true}, {"101", "trancan_h", true},
+        {"101", "cuebal_a", false}, {"101", "cuebal_p", false}, {"601", "resnat_p", false},
+        {"601", "resnat_g", false}, {"601", "adiciones", true}, {"601", "deducciones", true},
+        {"128", "rei_d", true},     {"128", "rei_h", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.columna);
+        fija(QLatin1String(c.cuenta), c.columna, QStringLiteral("5"));
+        EXPECT_EQ(balance::HayDatosBalance(), c.datos);
+        database()->Execute(QStringLiteral("UPDATE TMPF971BALANCE SET ") + QLatin1String(c.columna)
+                                + QStringLiteral(" = NULL"),
+                            db::dbFailOnError);
+    }
+    EXPECT_FALSE(balance::HayDatosBalance());
+}
+
 TEST_F(Totales, SoloColumnasDerivadasNoSonDatos)
 {
     for (const char *derivada : {"saldos_d", "saldos_a", "cuebal_a", "cuebal_p", "resnat_p", "resnat_g"})

@@ -58,6 +58,10 @@ TEST_F(Editor, LasCajasSegunElTipoDeCuenta)
     auto e = abreEditor(QString());
     EXPECT_EQ(e->cboCuentas->currentIndex(), -1);
     EXPECT_EQ(e->iTotalCuentas, 334);
+    // Before any account: Saldos, Cuentas de Balance and Resultados take 15 characters, the rest 12.
+    const int limites[14] = {12, 12, 15, 15, 12, 12, 15, 15, 15, 15, 12, 12, 12, 12};
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(e->caja(i)->limite(), limites[i - 1]) << i;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
         elige(*e, QLatin1String(c.codigo));

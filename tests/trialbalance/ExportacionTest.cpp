@@ -2,6 +2,7 @@
 
 #include "tests/trialbalance/BalanceFixture.h"
 
+#include "platform/ui/CajaTexto.h"
 #include "trialbalance/ArchivoBalanceHistorico.h"
 #include "trialbalance/PestanaBalance.h"
 
@@ -93,6 +94,36 @@ TEST_F(Exportacion, DesdeLaPestanaConElRucDelCombo)
         f.cmdArchivo->click();
         EXPECT_TRUE(mensajes.empty());
         EXPECT_FALSE(QFile::exists(rutaExportacion()));
+    });
+}
+
+// A stored declaration: the file is named after TxtNumRuc's whole text, trimmed; the lists keep
+// their reading of its first 11 characters.
+TEST_F(Exportacion, DesdeLaPestanaConElTextoDeTxtNumRuc)
+{
+    grabaCabecera(kRuc);
+    core::giOpcionMenu = 1;
+    struct Caso {
+        QString texto, archivo, listas;
+    } casos[] = {
+        {kRuc, kRuc, kRuc},
+        {u' ' + kRuc + u' ', kRuc, kRuc.left(10)},
+        {kRuc + u'9', kRuc + u'9', kRuc},
+    };
+    abre(1, {kRuc, kRazon, false}, [&](Frm869 &f) {
+        f.EnlazaGrilla(f.dtaBalanceAPP, QStringLiteral("SELECT * FROM TMPF971BALANCE "));
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.texto.toStdString());
+            f.TxtNumRuc->setText(c.texto);
+            mensajes.clear();
+            f.cmdArchivo->click();
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes[0].text, QStringLiteral("La declaración se encuentra en el directorio ") + core::gsRutaTmp
+                                            + QStringLiteral(" con el nombre: KRV0971_") + c.archivo
+                                            + QStringLiteral(".txt"));
+            EXPECT_TRUE(lee(rutaExportacion(c.archivo)).contains("RUC : " + kRuc.toLatin1() + "\r\n"));
+            EXPECT_EQ(f.rucDeclarante(), c.listas);
+        }
     });
 }
 

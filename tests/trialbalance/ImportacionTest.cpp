@@ -205,7 +205,8 @@ TEST_F(Importacion, SinArchivoOFallaALaMitadNoCambiaNada)
     EXPECT_EQ(database()->transactionDepth(), 0);
 }
 
-TEST_F(Importacion, UnaClaveRechazadaCuentaComoRechazadaSinLineaDeError)
+// A refused key rejects its line, which gets its error line like any other rejected one.
+TEST_F(Importacion, UnaClaveRechazadaCuentaComoRechazadaConSuLineaDeError)
 {
     ASSERT_EQ(sqlite3_exec(database()->handle(),
                            "CREATE TRIGGER clave BEFORE UPDATE ON TMPF971BALANCE WHEN NEW.codigo='103' "
@@ -218,7 +219,11 @@ TEST_F(Importacion, UnaClaveRechazadaCuentaComoRechazadaSinLineaDeError)
     EXPECT_EQ(r.rechazados, 1);
     EXPECT_EQ(valor("103", "summay_d"), QStringLiteral("<null>"));
     EXPECT_EQ(valor("104", "summay_d"), QStringLiteral("1"));
-    EXPECT_EQ(lee(rutaErrores()), QByteArray("<absent>"));
+    const QByteArray errores = lee(rutaErrores());
+    EXPECT_TRUE(errores.startsWith("KRV Renta 2004\r\n")) << errores.toStdString();
+    EXPECT_TRUE(errores.endsWith("\r\nCuenta   Descripcion del Error\r\n\r\n"
+                                 "103      La cuenta no se pudo registrar: su clave ya existe\r\n"))
+        << errores.toStdString();
 }
 
 TEST_F(Importacion, ElNombreDelArchivoConUnRucVacio)

@@ -237,6 +237,18 @@ TEST_F(Pestana, ImportarPreguntaDesdeLaSegundaVezNoTrasEliminar)
         ASSERT_EQ(mensajes.size(), 2u);
         EXPECT_EQ(mensajes[1].text, kConfirmar);
         EXPECT_EQ(mostrados.size(), 3u);
+
+        // REI amounts alone are data too: it asks before they are overwritten; No keeps them.
+        respuestas = {ui::vbYes};
+        f.CmdEliminar->click();
+        fija("128", "rei_h", "4");
+        respuestas = {ui::vbNo};
+        mensajes.clear();
+        f.CmdImportar->click();
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, kConfirmar);
+        EXPECT_EQ(mostrados.size(), 3u);
+        EXPECT_EQ(valor("128", "rei_h"), QStringLiteral("4"));
     });
 }
 

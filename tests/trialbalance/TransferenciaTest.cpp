@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -64,15 +66,6 @@ TEST_F(Transferencia, AlCargarLaRaizYElPatronDelDeclarante)
 TEST_F(Transferencia, ContadoresYMensajesDeCadaCorrida)
 {
     auto d = abreDialogo();
-
-    // An environment that cannot be written: "&Aceptar" does nothing.
-    escribeImportacion("101|1||||||||\r\n");
-    d->listas->setPath(carpetaImportacion());
-    QDir::setCurrent(carpetaImportacion());
-    d->cmdTransferir->click();
-    QDir::setCurrent(folder());
-    EXPECT_TRUE(mensajes.empty());
-    EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
 
     // No file there: the file-not-found message; the balance as it was.
     d->listas->setPath(folder());
@@ -126,6 +119,80 @@ TEST_F(Transferencia, ContadoresYMensajesDeCadaCorrida)
     EXPECT_EQ(d->lblRechazados->text(), kRechazados0);
     EXPECT_TRUE(d->cmdTransferir->isEnabled());
     EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("1"));
+}
+
+// No environment check comes first: the run needs no folder but RPT, and only for its error file.
+// An error file that cannot be written (RPT not a folder, the disk full) ends the run with that
+// write's message naming the file, and nothing is stored; a run that rejects nothing imports.
+TEST_F(Transferencia, UnaCarpetaQueNoSePuedeEscribir)
+{
+    // Rejected lines enough for an error file past the size limit of the full disk below, while
+    // the database's own journal stays under it.
+    QByteArray rechazadas;
+    for (int i = 0; i < 8000; ++i)
+        rechazadas += "zzz|1||||||||\r\n";
+    enum Carpeta { SinTmpNiRpt, RptNoEsCarpeta, DiscoLleno };
+    struct Caso {
+        const char *que;
+        Carpeta carpeta;
+        QByteArray contenido;
+        bool importa;
+    } casos[] = {
+        {"the current folder without TMP or RPT", SinTmpNiRpt, "101|1||||||||\r\n", true},
+        {"RPT not a folder, nothing rejected", RptNoEsCarpeta, "101|1||||||||\r\n", true},
+        {"RPT not a folder, a rejected line", RptNoEsCarpeta, "101|1||||||||\r\nzzz|1||||||||\r\n", false},
+        {"the disk full", DiscoLleno, "101|1||||||||\r\n" + rechazadas, false},
+    };
+    const QString rpt = core::gsRutaRpt;
+    QFile noEsCarpeta(folder() + QStringLiteral("RPT_ARCHIVO"));
+    ASSERT_TRUE(noEsCarpeta.open(QIODevice::WriteOnly));
+    noEsCarpeta.close();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        fija("101", "summay_d", QStringLiteral("777"));
+        escribeImportacion(c.contenido);
+        auto d = abreDialogo();
+        d->listas->setPath(carpetaImportacion());
+        mensajes.clear();
+        if (c.carpeta == SinTmpNiRpt)
+            QDir::setCurrent(carpetaImportacion());
+        if (c.carpeta == RptNoEsCarpeta)
+            core::gsRutaRpt = noEsCarpeta.fileName();
+        const QString errores = core::gsRutaRpt + QStringLiteral("/0971") + kRuc + QStringLiteral("2004.Err");
+        if (c.carpeta == DiscoLleno) {
+            // A real write failure: the process may not write a file past 256 KiB meanwhile.
+            struct rlimit antes {};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+            const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit poco = antes;
+            poco.rlim_cur = 256 * 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+            d->cmdTransferir->click();
+            setrlimit(RLIMIT_FSIZE, &antes);
+            std::signal(SIGXFSZ, senal);
+        } else {
+            d->cmdTransferir->click();
+        }
+        QDir::setCurrent(folder());
+        core::gsRutaRpt = rpt;
+        if (c.importa) {
+            EXPECT_EQ(textos(), std::vector<QString>{QStringLiteral("La importación fue satisfactoria.")});
+            EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("1"));
+            EXPECT_TRUE(d->importado());
+        } else {
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes[0].text, QStringLiteral("Error Tecnico: 75 Path/File access error: ") + errores);
+            EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+            EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+            EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
+            EXPECT_EQ(d->lblTransferidos->text(), kTransferidos0);
+            EXPECT_FALSE(d->importado());
+        }
+        EXPECT_TRUE(d->cmdTransferir->isEnabled());
+        EXPECT_EQ(database()->transactionDepth(), 0);
+        // Neither the error file nor its temporary is left.
+        EXPECT_EQ(QDir(rpt).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(Transferencia, SalirDuranteUnaCorridaLaDetieneSinCambios)
