@@ -26,8 +26,9 @@ enum class ReadError {
     TooLarge,    // larger than kMaxReadSize
     Unreadable,  // there, but it could not be opened or read
 };
-// The whole file, through resolvePath; on failure `bytes` is left as it was.
-ReadError readFile(const QString &path, QByteArray &bytes);
+// The whole file, through resolvePath; on failure `bytes` is left as it was. The limit
+// holds on what is read too, should the file grow after its size was taken.
+ReadError readFile(const QString &path, QByteArray &bytes, qint64 maxSize = kMaxReadSize);
 
 // Text files in code page 1252 with CR LF line ends; readers accept LF alone.
 // readLines gives the lines without their ends (CR LF, LF or CR alone), read through

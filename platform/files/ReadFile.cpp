@@ -14,11 +14,11 @@ namespace files {
 
 namespace {
 
-ReadError judge(const struct stat &st)
+ReadError judge(const struct stat &st, qint64 maxSize)
 {
     if (!S_ISREG(st.st_mode))
         return ReadError::NotFound;
-    if (st.st_size > kMaxReadSize)
+    if (st.st_size > maxSize)
         return ReadError::TooLarge;
     return ReadError::None;
 }
@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-ReadError readFile(const QString &path, QByteArray &bytes)
+ReadError readFile(const QString &path, QByteArray &bytes, qint64 maxSize)
 {
     const QByteArray name = QFile::encodeName(resolvePath(path));
     struct stat st;
@@ -49,7 +49,7 @@ ReadError readFile(const QString &path, QByteArray &bytes)
         return ReadError::NotFound;
     if (::stat(name.constData(), &st) != 0)
         return errno == EACCES || errno == EIO ? ReadError::Unreadable : ReadError::NotFound;
-    if (const ReadError e = judge(st); e != ReadError::None)
+    if (const ReadError e = judge(st, maxSize); e != ReadError::None)
         return e;
 
     // Non-blocking, so that a FIFO put under the name since the stat cannot hold the open.
@@ -59,7 +59,7 @@ ReadError readFile(const QString &path, QByteArray &bytes)
     // What was opened is what counts.
     if (::fstat(fd.get(), &st) != 0)
         return ReadError::Unreadable;
-    if (const ReadError e = judge(st); e != ReadError::None)
+    if (const ReadError e = judge(st, maxSize); e != ReadError::None)
         return e;
 
     // One byte beyond the size sees a file that grew since; it may not grow past the limit.
@@ -67,9 +67,9 @@ ReadError readFile(const QString &path, QByteArray &bytes)
     qint64 total = 0;
     for (;;) {
         if (total == data.size()) {
-            if (total > kMaxReadSize)
+            if (total > maxSize)
                 return ReadError::TooLarge;
-            data.resize(qsizetype(qMin(total * 2, kMaxReadSize + 1)));
+            data.resize(qsizetype(qMin(total * 2, maxSize + 1)));
         }
         const ssize_t n = ::read(fd.get(), data.data() + total, size_t(data.size() - total));
         if (n < 0) {

@@ -113,4 +113,20 @@ TEST_F(ReadFileTest, TheLimitItselfIsStillRead)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
+TEST_F(ReadFileTest, TheLimitHoldsOnWhatIsReadWhenTheSizeSaysLess)
+{
+    // A file whose stat tells less than it holds (as one that grows while it is read): this
+    // process's command line, a regular file of size 0 with its arguments in it.
+    const QString cmdline = QStringLiteral("/proc/self/cmdline");
+    QByteArray whole;
+    ASSERT_EQ(text(files::readFile(cmdline, whole)), std::string("None"));
+    ASSERT_GT(whole.size(), 1);
+    QByteArray bytes;
+    EXPECT_EQ(text(files::readFile(cmdline, bytes, whole.size())), std::string("None"));
+    EXPECT_EQ(bytes, whole);
+    bytes = "<kept>";
+    EXPECT_EQ(text(files::readFile(cmdline, bytes, whole.size() - 1)), std::string("TooLarge"));
+    EXPECT_EQ(bytes, QByteArray("<kept>"));
+}
+
 } // namespace
