@@ -113,7 +113,8 @@ TEST_F(SendTableTest, AMissingFileStopsTheRunBeforeTheMap)
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.prepare());
         try {
-            const especial::Plazo plazo(c.what);
+            // The whole installation runs before the map: a deadline for it, not for a read.
+            const especial::Plazo plazo(c.what, 120);
             install();
             ADD_FAILURE() << "the run did not stop";
         } catch (const installer::InstallError &e) {

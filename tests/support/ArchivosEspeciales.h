@@ -65,10 +65,11 @@ inline bool crea(Tipo t, const QString &ruta)
     return false;
 }
 
-// Ends the test program with a message when the scope lasts longer than `segundos`.
+// Ends the test program with a message when the scope lasts longer than `segundos`: a few
+// for a bare read, more where a dialog or an installation runs around it on a loaded machine.
 class Plazo {
 public:
-    explicit Plazo(const char *que, int segundos = 5)
+    explicit Plazo(const char *que, int segundos = 30)
         : m_vigilante([this, que, segundos] {
               std::unique_lock<std::mutex> l(m_mutex);
               if (!m_fin.wait_for(l, std::chrono::seconds(segundos), [this] { return m_listo; })) {

@@ -74,7 +74,7 @@ TEST_F(ReadFileTest, OnlyARegularFileWithinTheLimitIsRead)
         QByteArray bytes("<kept>");
         ReadError e;
         {
-            especial::Plazo plazo(qPrintable(c.name));
+            especial::Plazo plazo(qPrintable(c.name), 5);
             e = files::readFile(name, bytes);
         }
         EXPECT_EQ(text(e), std::string(text(c.error))) << c.name.toStdString();
@@ -84,7 +84,7 @@ TEST_F(ReadFileTest, OnlyARegularFileWithinTheLimitIsRead)
         QStringList lines{"kept"};
         ReadError why = ReadError::Unreadable;
         {
-            especial::Plazo plazo(qPrintable(c.name));
+            especial::Plazo plazo(qPrintable(c.name), 5);
             EXPECT_EQ(files::readLines(name, lines, &why), c.error == ReadError::None) << c.name.toStdString();
         }
         EXPECT_EQ(text(why), std::string(text(c.error))) << c.name.toStdString();

@@ -137,7 +137,7 @@ TEST_F(PrivateProfileTest, ASettingsFileThatIsNoneGivesTheDefaultAndIsNotReplace
     for (const especial::Tipo t : especial::kTodos) {
         SCOPED_TRACE(especial::nombre(t));
         ASSERT_TRUE(especial::crea(t, path));
-        const especial::Plazo plazo(especial::nombre(t));
+        const especial::Plazo plazo(especial::nombre(t), 5);
         EXPECT_EQ(GetPrivateProfileString("Options", "SysPath", "def", "ZAVIN.INI"), "def");
         EXPECT_FALSE(WritePrivateProfileString("Options", "SysPath", "/opt/", "ZAVIN.INI"));
         const QFileInfo after(path);

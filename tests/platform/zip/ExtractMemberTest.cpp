@@ -138,7 +138,7 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
         put(target() + QStringLiteral("/keep/note.txt"), "mine");
         const QStringList before = contents();
         c.prepare();
-        const especial::Plazo plazo(c.what);
+        const especial::Plazo plazo(c.what, 5);
         const zipfile::Result r = extract(c.cap);
         EXPECT_EQ(int(r.failure), int(c.failure)) << r.detail.toStdString();
         EXPECT_FALSE(r.detail.isEmpty());
