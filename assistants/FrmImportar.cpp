@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -176,11 +175,17 @@ void FrmImportar::CmdGrabar_Click()
     // Only the member, into a folder of this run that goes with it.
     QTemporaryDir privada(files::resolvePath(core::gsRutaTmp) + QStringLiteral("importar-XXXXXX"));
     const QString miembro = asistentes::MiembroArchivoPagos(listas->currentFile());
-    if (!privada.isValid()
-        || !zipfile::extractMember(listas->currentFilePath(), miembro, privada.path(), kTopeMiembro).ok()) {
+    const zipfile::Result extraido = privada.isValid()
+        ? zipfile::extractMember(listas->currentFilePath(), miembro, privada.path(), kTopeMiembro)
+        : zipfile::Result{zipfile::Failure::CannotWrite, privada.path()};
+    if (!extraido.ok()) {
         reloj.reset();
-        ui::MsgBox(QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!."), ui::vbCritical,
-                   windowTitle());
+        if (extraido.failure == zipfile::Failure::ArchiveTooLarge)
+            ui::MsgBox(core::ImportacionTexto::TextoArchivoGrande(listas->currentFilePath()), ui::vbCritical,
+                       windowTitle());
+        else
+            ui::MsgBox(QStringLiteral("¡Ha ocurrido un error al descomprimir. Reintente la operación!."),
+                       ui::vbCritical, windowTitle());
         return;
     }
     paso(2, QStringLiteral("Verificando archivos descomprimidos"));
@@ -203,11 +208,8 @@ void FrmImportar::CmdGrabar_Click()
 bool FrmImportar::Transferencia(const QString &miembro)
 {
     const QString nombre = QFileInfo(miembro).fileName();
-    QFile f(miembro);
     QByteArray contenido;
-    if (f.open(QIODevice::ReadOnly))
-        contenido = f.readAll();
-    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+    if (files::readFile(miembro, contenido) != files::ReadError::None) {
         ui::MsgBox(kDanado, ui::vbCritical, core::kTituloAplicacion);
         return false;
     }

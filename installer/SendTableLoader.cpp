@@ -83,8 +83,13 @@ void SendTableLoader::Carga(const QString &rutaSistema)
 {
     const QString archivo = files::resolvePath(rutaSistema + QStringLiteral("tmp/") + QStringLiteral("env971.txt"));
     QStringList lineas;
-    if (!files::fileExists(archivo) || !files::readLines(archivo, lineas))
+    files::ReadError error = files::ReadError::None;
+    if (!files::readLines(archivo, lineas, &error)) {
+        if (error == files::ReadError::TooLarge)
+            throw InstallError(
+                QStringLiteral("el archivo %1 es demasiado grande (más de %2 MB)").arg(archivo).arg(files::kMaxReadSize >> 20));
         throw InstallError(QStringLiteral("no se encuentra el archivo %1").arg(archivo));
+    }
 
     for (int i = 0; i < lineas.size(); ++i) {
         const QString &texto = lineas[i];

@@ -62,6 +62,7 @@ ImportacionDetalle::Resultado ImportacionDetalle::ejecuta()
     const int n = m_reglas.campos();
     const bool exactos = m_reglas.separadoresExactos();
     core::ImportacionTexto importacion(m_db, rutaArchivo());
+    importacion.tituloArchivoGrande(m_titulo);
     importacion.agregaPasada(
         {{TerminaEnSeparador, QStringLiteral("Cada línea del archivo debe terminar con el separardor |"), 16, m_titulo},
          {[n, exactos](const QString &linea) { return TieneSeparadores(linea, n, exactos); },

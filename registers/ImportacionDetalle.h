@@ -37,7 +37,8 @@ public:
         QString reporte;              // Completa: the report's file name
     };
 
-    // `carpeta`: the folder chosen; `titulo`: the title of the check pass's refusals.
+    // `carpeta`: the folder chosen; `titulo`: the title of the check pass's refusals and of a
+    // file too large to import.
     ImportacionDetalle(db::Database &db, ReglasImportacion &reglas, const QString &carpeta, const QString &titulo);
 
     // After each line: the counts so far.

@@ -86,6 +86,7 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
         return r;
     }
     core::ImportacionTexto importacion(m_db, rutaArchivo());
+    importacion.tituloArchivoGrande(tituloDialogo);
     importacion.agregaPasada({{NueveSeparadores,
                                QStringLiteral("El archivo de importación no tiene el número de campos correctos"),
                                16, tituloDialogo}});

@@ -31,7 +31,7 @@ public:
     // Before each line: false ends the run (stopped). After each line: the counts.
     std::function<bool()> antesDeLinea;
     std::function<void(int transferidos, int rechazados)> trasLinea;
-    // The title of the field-count refusal (the dialog's caption).
+    // The title of the field-count refusal and of a file too large (the dialog's caption).
     QString tituloDialogo = QStringLiteral("Importar");
 
     // gsFormulario & RUC & gsPeriodo.

@@ -1,5 +1,6 @@
 #include "core/data/ImportacionTexto.h"
 
+#include "core/data/Globales.h"
 #include "core/data/Mensaje.h"
 #include "platform/db/Database.h"
 #include "platform/files/Files.h"
@@ -32,7 +33,10 @@ int CuentaSeparadores(const QString &linea, int tope)
     return n;
 }
 
-ImportacionTexto::ImportacionTexto(db::Database &db, const QString &ruta) : m_db(db), m_ruta(ruta) {}
+ImportacionTexto::ImportacionTexto(db::Database &db, const QString &ruta)
+    : m_db(db), m_ruta(ruta), m_tituloGrande(kTituloAplicacion)
+{
+}
 
 void ImportacionTexto::agregaPasada(std::vector<ReglaArchivo> reglas)
 {
@@ -44,22 +48,36 @@ QString ImportacionTexto::TextoRechazo(const QString &texto, const QString &ruta
     return texto + QStringLiteral("\n") + ruta + QStringLiteral(" - Línea ") + QString::number(linea);
 }
 
+QString ImportacionTexto::TextoArchivoGrande(const QString &ruta)
+{
+    return QStringLiteral("El archivo es demasiado grande para importarlo (más de %1 MB).\n")
+               .arg(files::kMaxReadSize >> 20)
+         + ruta;
+}
+
 ImportacionTexto::Resultado ImportacionTexto::ejecuta(const Etapas &etapas)
 {
     Resultado r;
+    // Read whole before the write lock is taken: no file, however odd, holds it.
+    QStringList lineas;
+    files::ReadError lectura = files::ReadError::None;
+    if (!files::readLines(m_ruta, lineas, &lectura)) {
+        if (lectura == files::ReadError::TooLarge) {
+            r.fin = Fin::Rechazada;
+            Mensaje(TextoArchivoGrande(m_ruta), 16, m_tituloGrande);
+            return r;
+        }
+        r.fin = Fin::SinArchivo;
+        r.error = {53, QStringLiteral("File not found"), QStringLiteral("File not found")};
+        return r;
+    }
+    r.lineas = int(lineas.size());
     const ReglaArchivo *rota = nullptr;
     try {
         // Leaving this scope without commit() rolls every step back, before any message.
         db::Transaction transaccion(m_db);
         if (etapas.antes)
             etapas.antes();
-        QStringList lineas;
-        if (!files::readLines(m_ruta, lineas)) {
-            r.fin = Fin::SinArchivo;
-            r.error = {53, QStringLiteral("File not found"), QStringLiteral("File not found")};
-            return r;
-        }
-        r.lineas = int(lineas.size());
         for (const auto &pasada : m_pasadas) {
             for (qsizetype i = 0; i < lineas.size() && !rota; ++i) {
                 for (const ReglaArchivo &regla : pasada) {

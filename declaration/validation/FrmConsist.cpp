@@ -7,7 +7,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
 
-#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,10 +55,9 @@ void FrmConsist::Form_Load()
     m_punteroNormal.emplace();
     // The whole file as it stands, line ends included; the validation has just written it, and
     // one that cannot be read shows empty.
-    QFile archivo(files::resolvePath(core::gsArchivoRep));
-    QString texto;
-    if (archivo.open(QIODevice::ReadOnly))
-        texto = vb::fromCp1252(archivo.readAll());
+    QByteArray bytes;
+    files::readFile(core::gsArchivoRep, bytes);
+    QString texto = vb::fromCp1252(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     TxtPreliminar->setPlainText(texto);
 }

@@ -64,15 +64,15 @@ bool fileExists(const QString &path)
     return QFileInfo(resolvePath(path)).isFile();
 }
 
-bool readLines(const QString &path, QStringList &lines)
+bool readLines(const QString &path, QStringList &lines, ReadError *error)
 {
-    QFile file(resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const ReadError e = readFile(path, bytes);
+    if (error)
+        *error = e;
+    if (e != ReadError::None)
         return false;
-    const QString text = vb::fromCp1252(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    lines = splitLines(text);
+    lines = splitLines(vb::fromCp1252(bytes));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Paths and the external text files of the system.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +13,27 @@ namespace files {
 QString resolvePath(const QString &path);
 bool fileExists(const QString &path);   // a file (not a folder), through resolvePath
 
+// Every file the system reads whole goes through readFile. Only a regular file (or a link
+// to one) is read: a folder, FIFO, device or socket under the name counts as no file, and
+// nothing is opened that could block or never end. A file larger than kMaxReadSize is
+// refused before any of it is read. Real inputs are far smaller: a trial balance of a few
+// thousand lines, a detail import of ten thousand lines, a payment archive, a report file
+// are each a few MiB at most.
+constexpr qint64 kMaxReadSize = qint64(64) << 20;
+enum class ReadError {
+    None,
+    NotFound,    // no such file, or not a regular file
+    TooLarge,    // larger than kMaxReadSize
+    Unreadable,  // there, but it could not be opened or read
+};
+// The whole file, through resolvePath; on failure `bytes` is left as it was. The limit
+// holds on what is read too, should the file grow after its size was taken.
+ReadError readFile(const QString &path, QByteArray &bytes, qint64 maxSize = kMaxReadSize);
+
 // Text files in code page 1252 with CR LF line ends; readers accept LF alone.
-// readLines gives the lines without their ends (CR LF, LF or CR alone);
-// false when the file cannot be read.
-bool readLines(const QString &path, QStringList &lines);
+// readLines gives the lines without their ends (CR LF, LF or CR alone), read through
+// readFile; false when the file cannot be read, and `error` (when given) says why.
+bool readLines(const QString &path, QStringList &lines, ReadError *error = nullptr);
 // The same cutting of a text already read: a final line end adds no line.
 QStringList splitLines(const QString &text);
 // Writes the whole file through a temporary (whole or absent); every line

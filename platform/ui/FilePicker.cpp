@@ -189,8 +189,12 @@ void FilePicker::fillFiles()
         patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
                                        QRegularExpression::CaseInsensitiveOption);
     }
-    const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QDir folder(m_path);
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : names) {
+        // Only what can be read as a file: QDir lists a link to a device or a FIFO too.
+        if (!QFileInfo(folder.filePath(name)).isFile())
+            continue;
         for (const QRegularExpression &re : patterns) {
             if (re.match(name).hasMatch()) {
                 m_files->addItem(name);

@@ -2,8 +2,9 @@
 // The drive, folder and file lists of the import dialogs, as one widget: the drive list
 // holds the root ("/", there are no drives here), the folder list shows the open folder's
 // ancestors and its subfolders (a double click opens one), and the file list shows the
-// files of the open folder that match the pattern (ignoring case). The file list only
-// shows: it starts disabled.
+// regular files of the open folder (or links to one) that match the pattern (ignoring
+// case): a FIFO or a link to a device is no file to import. The file list only shows: it
+// starts disabled.
 //
 // A folder that cannot be opened (gone, or not readable) is handed to the caller's hook,
 // which shows its own message; the lists then stay at, or return to, the folder opened last.

@@ -1,6 +1,7 @@
 #include "platform/zip/ExtractMember.h"
 
-#include <QFile>
+#include "platform/files/Files.h"
+
 #include <QSaveFile>
 
 #include <zip.h>
@@ -21,15 +22,6 @@ struct EntryCloser {
 Result failed(Failure f, const QString &detail)
 {
     return {f, detail};
-}
-
-QString libzipText(int code)
-{
-    zip_error_t e;
-    zip_error_init_with_code(&e, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return text;
 }
 
 QString archiveText(zip_t *za)
@@ -53,11 +45,31 @@ Result extractMember(const QString &archive, const QString &member, const QStrin
         || member == QLatin1String(".."))
         return failed(Failure::NoMember, QStringLiteral("not a plain file name: ") + where);
 
-    int code = 0;
+    // The archive in memory, read as every whole file is: it outlives the zip handle.
+    QByteArray bytes;
+    switch (files::readFile(archive, bytes)) {
+    case files::ReadError::None:
+        break;
+    case files::ReadError::TooLarge:
+        return failed(Failure::ArchiveTooLarge, archive + QStringLiteral(": larger than %1 bytes").arg(files::kMaxReadSize));
+    case files::ReadError::NotFound:
+        return failed(Failure::Unreadable, archive + QStringLiteral(": no such regular file"));
+    case files::ReadError::Unreadable:
+        return failed(Failure::Unreadable, archive + QStringLiteral(": cannot be read"));
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     std::unique_ptr<zip_t, ArchiveCloser> za(
-        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!za)
-        return failed(Failure::Unreadable, archive + QStringLiteral(": ") + libzipText(code));
+        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr);
+    if (!za) {
+        if (source)
+            zip_source_free(source);
+        const QString text = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return failed(Failure::Unreadable, archive + QStringLiteral(": ") + text);
+    }
+    zip_error_fini(&error);
 
     const zip_int64_t entries = zip_get_num_entries(za.get(), 0);
     zip_int64_t found = -1;

@@ -4,7 +4,9 @@
 // name, ignoring case. Nothing but the one target file is ever written, and no folder is made.
 // The data go to a temporary file beside the target, their CRC checked, and replace the
 // target only once whole: any failure leaves the folder exactly as it was, a file already
-// there under the target's name included.
+// there under the target's name included. The archive is read whole through files::readFile:
+// anything but a regular file is a missing archive, and one larger than files::kMaxReadSize
+// is refused unread.
 
 #include <QString>
 
@@ -12,7 +14,8 @@ namespace zipfile {
 
 enum class Failure {
     None,
-    Unreadable,     // missing, not a zip, truncated or otherwise damaged
+    Unreadable,     // missing, not a regular file, not a zip, truncated or otherwise damaged
+    ArchiveTooLarge, // the archive is larger than files::kMaxReadSize
     NoMember,       // no entry of that name
     SeveralMembers, // more than one entry of that name
     Encrypted,      // the entry is encrypted

@@ -6,8 +6,10 @@
 #include "assistants/ArchivoPagos.h"
 #include "assistants/FrmAnexo128.h"
 #include "assistants/FrmImportar.h"
+#include "core/data/ImportacionTexto.h"
 #include "core/ui/AbreFormulario.h"
 #include "platform/ui/FilePicker.h"
+#include "tests/support/ArchivosEspeciales.h"
 #include "tests/support/ZipEscrito.h"
 
 #include <QComboBox>
@@ -351,4 +353,33 @@ TEST_F(Importar, UnaRechazadaTrasUnaBuenaNoLaPierde)
     EXPECT_EQ(m[0], QStringLiteral("200401|1|0|0|100|1"));
     EXPECT_EQ(m[1], QStringLiteral("200402|2|0|0|200|1"));
     EXPECT_EQ(m[4], QStringLiteral("200405| | | | |1"));
+}
+
+// What stands under the archive's name: a FIFO or a link to a device is not listed, so there
+// is no archive; one over the read limit is refused unread, naming it. Nothing changes.
+TEST_F(Importar, LoQueNoEsUnArchivoNoSeListaYElDemasiadoGrandeSeRechaza)
+{
+    const QString ruta = folder() + archivo();
+    for (const especial::Tipo t : especial::kTodos) {
+        SCOPED_TRACE(especial::nombre(t));
+        ASSERT_TRUE(especial::crea(t, ruta));
+        const QStringList antes = archivos();
+        std::vector<ui::MessageRecord> vistos;
+        {
+            especial::Plazo plazo(especial::nombre(t));
+            vistos = acepta();
+        }
+        ASSERT_EQ(vistos.size(), 1u);
+        if (t == especial::Tipo::Grande) {
+            EXPECT_EQ(vistos[0].text, core::ImportacionTexto::TextoArchivoGrande(ruta));
+            EXPECT_EQ(vistos[0].style, ui::vbCritical);
+        } else {
+            EXPECT_EQ(vistos[0].text, QStringLiteral("No se ha encontrado el archivo de información"));
+            EXPECT_EQ(vistos[0].style, ui::vbExclamation);
+        }
+        EXPECT_EQ(vistos[0].title, QStringLiteral("Importar Pagos a Cuenta"));
+        EXPECT_FALSE(core::gbImportado);
+        EXPECT_EQ(meses(), kAntes);
+        EXPECT_EQ(archivos(), antes);
+    }
 }

@@ -4,6 +4,9 @@
 
 #include "host/SendTableMap.h"
 #include "installer/InstallError.h"
+#include "tests/support/ArchivosEspeciales.h"
+
+#include <functional>
 
 namespace {
 
@@ -90,17 +93,37 @@ TEST_F(SendTableTest, AMalformedLineStopsTheRunKeepingWhatWasWritten)
     }
 }
 
+// So does a FIFO or a link to a device under its name (read as missing, at once), and a file
+// over the read limit (refused unread).
 TEST_F(SendTableTest, AMissingFileStopsTheRunBeforeTheMap)
 {
-    ASSERT_TRUE(QFile::remove(folder + "TMP/env971.txt"));
-    try {
-        install();
-        ADD_FAILURE() << "the run did not stop";
-    } catch (const installer::InstallError &e) {
-        EXPECT_TRUE(e.text().contains("env971.txt")) << e.text().toStdString();
+    const QString path = folder + "TMP/env971.txt";
+    const struct {
+        const char *what;
+        std::function<bool()> prepare;
+        const char *says;
+    } cases[] = {
+        {"removed", [&] { return QFile::remove(path); }, "no se encuentra el archivo"},
+        {"FIFO", [&] { return especial::crea(especial::Tipo::Fifo, path); }, "no se encuentra el archivo"},
+        {"link to /dev/zero", [&] { return especial::crea(especial::Tipo::EnlaceACero, path); },
+         "no se encuentra el archivo"},
+        {"too large", [&] { return especial::crea(especial::Tipo::Grande, path); }, "es demasiado grande (más de 64 MB)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.prepare());
+        try {
+            // The whole installation runs before the map: a deadline for it, not for a read.
+            const especial::Plazo plazo(c.what, 120);
+            install();
+            ADD_FAILURE() << "the run did not stop";
+        } catch (const installer::InstallError &e) {
+            EXPECT_TRUE(e.text().contains("env971.txt")) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.says))) << e.text().toStdString();
+        }
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM F971BALCUEN"), 334);
     }
-    EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM F971BALCUEN"), 334);
 }
 
 } // namespace

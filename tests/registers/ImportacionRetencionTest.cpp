@@ -2,6 +2,8 @@
 // error report and what a failed run leaves (nothing).
 
 #include "tests/registers/ImportacionFixture.h"
+#include "tests/support/ArchivosEspeciales.h"
+#include "tests/support/LockHolder.h"
 
 #include <QDirIterator>
 
@@ -263,4 +265,47 @@ TEST_F(ImportacionRetencion, CadaImportacionEmpiezaEnLaHojaCeroConSusEtiquetas)
         EXPECT_EQ(l[4].section(u'|', 6, 6), QStringLiteral("0")) << corrida;
         EXPECT_EQ(l[l.size() - 2].section(u'|', 6, 6), QStringLiteral("25")) << corrida;
     }
+}
+
+TEST_F(ImportacionRetencion, LoQueNoEsUnArchivoNoSeLeeNiDejaNada)
+{
+    // Both detail imports, each under its own file name: a FIFO or a link to a device is a
+    // missing file; a file over the limit is refused unread, naming it.
+    registros::ReglasRetencion deRetenciones(ruc);
+    registros::ReglasCasilla deCasilla(ruc, QStringLiteral("335"));
+    const struct {
+        registros::ReglasImportacion *reglas;
+        QString archivo;
+    } importaciones[] = {{&deRetenciones, archivoRetenciones()}, {&deCasilla, archivoCasilla(QStringLiteral("335"))}};
+    for (const auto &imp : importaciones) {
+        for (const especial::Tipo t : especial::kTodos) {
+            SCOPED_TRACE(imp.archivo.toStdString() + ": " + especial::nombre(t));
+            ASSERT_TRUE(especial::crea(t, imp.archivo));
+            avisos.clear();
+            registros::ImportacionDetalle::Resultado r;
+            {
+                especial::Plazo plazo(especial::nombre(t));
+                r = importa(*imp.reglas);
+            }
+            if (t == especial::Tipo::Grande) {
+                EXPECT_EQ(r.fin, Fin::Rechazada);
+                ASSERT_EQ(avisos.size(), 1u);
+                EXPECT_EQ(avisos[0].text, core::ImportacionTexto::TextoArchivoGrande(imp.archivo));
+                EXPECT_EQ(avisos[0].style, ui::vbCritical);
+                EXPECT_EQ(avisos[0].title, QStringLiteral("Titulo"));
+            } else {
+                EXPECT_EQ(r.fin, Fin::SinArchivo);
+                EXPECT_EQ(r.error.numero, 53);
+                EXPECT_TRUE(avisos.empty()); // the dialog says it
+            }
+            EXPECT_TRUE(r.reporte.isEmpty());
+            LockHolder otro(databasePath(), QStringLiteral("BEGIN IMMEDIATE"));
+            EXPECT_TRUE(otro.ok());
+            QFile::remove(imp.archivo);
+        }
+    }
+    EXPECT_EQ(cuenta("TMPF971REDUIT"), 0);
+    EXPECT_EQ(cuenta("TMPF971CASEF"), 0);
+    EXPECT_TRUE(spool().isEmpty());
+    EXPECT_TRUE(archivosRpt().isEmpty()) << qPrintable(archivosRpt().join(u' '));
 }

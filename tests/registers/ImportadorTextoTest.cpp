@@ -3,6 +3,7 @@
 #include "platform/ui/FilePicker.h"
 #include "registers/ImportadorTexto.h"
 #include "tests/registers/ImportacionFixture.h"
+#include "tests/support/ArchivosEspeciales.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -146,4 +147,54 @@ TEST_F(Importador, LaCasillaEnSuTitulo)
     abre(QStringLiteral("frasiscasillasefimp"), 0, {QStringLiteral("335")});
     EXPECT_TRUE(visto);
     EXPECT_EQ(filas("SELECT casilla, tipo_doc, saldo FROM TMPF971CASEF"), QStringList{"335|99|10"});
+}
+
+TEST_F(Importador, LoQueNoEsUnArchivoNoSeListaYElDemasiadoGrandeSeRechazaNombrandolo)
+{
+    // Each dialog under its own file name: a FIFO or a link to a device is not listed, so the
+    // folder has no file to import; a file over the limit is listed and refused unread.
+    const struct {
+        const char *dialogo, *objeto;
+        QVariantList parametros;
+        QString archivo;
+        QString titulo;
+    } dialogos[] = {
+        {"frmImportarU41", "frmImportarU41", {}, archivoRetenciones(), kCaption},
+        {"frasiscasillasefimp", "frmImportarCasEF", {QStringLiteral("335")}, archivoCasilla(QStringLiteral("335")),
+         QStringLiteral("Importar Detalle de Casilla 335")},
+    };
+    for (const auto &dlg : dialogos) {
+        for (const especial::Tipo t : especial::kTodos) {
+            SCOPED_TRACE(std::string(dlg.dialogo) + ": " + especial::nombre(t));
+            ASSERT_TRUE(especial::crea(t, dlg.archivo));
+            avisos.clear();
+            bool visto = false;
+            guiones[QString::fromLatin1(dlg.objeto)] = [&](QDialog *dialogo) {
+                visto = true;
+                auto &d = *static_cast<ImportadorTexto *>(dialogo);
+                d.listas->setPath(carpeta);
+                EXPECT_EQ(d.listas->fileNames().isEmpty(), t != especial::Tipo::Grande);
+                {
+                    especial::Plazo plazo(especial::nombre(t));
+                    d.cmdTransferir->click();
+                }
+                EXPECT_EQ(cuentas(d), (QStringList{"0          Registros Transferidos", "0          Registros Modificados",
+                                                   "0          Registros Rechazados"}));
+                d.cmCancelar->click();
+            };
+            abre(QString::fromLatin1(dlg.dialogo), 0, dlg.parametros);
+            EXPECT_TRUE(visto);
+            ASSERT_EQ(avisos.size(), 1u);
+            EXPECT_EQ(avisos[0].text, t == especial::Tipo::Grande
+                                          ? core::ImportacionTexto::TextoArchivoGrande(dlg.archivo)
+                                          : QStringLiteral("En el directorio no existen archivos a importar."));
+            EXPECT_EQ(avisos[0].style, ui::vbCritical);
+            EXPECT_EQ(avisos[0].title, dlg.titulo);
+            QFile::remove(dlg.archivo);
+        }
+    }
+    EXPECT_TRUE(VisorGuion::mostrados().isEmpty());
+    EXPECT_EQ(cuenta("TMPF971REDUIT"), 0);
+    EXPECT_EQ(cuenta("TMPF971CASEF"), 0);
+    EXPECT_TRUE(spool().isEmpty());
 }

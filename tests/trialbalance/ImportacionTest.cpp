@@ -5,6 +5,14 @@
 
 #include "trialbalance/LineaBalance.h"
 
+#include "core/ui/Ventanas.h"
+#include "platform/ui/FilePicker.h"
+#include "tests/support/ArchivosEspeciales.h"
+#include "tests/support/LockHolder.h"
+#include "trialbalance/frmTransferencia.h"
+
+#include <QPushButton>
+
 #include <sqlite3.h>
 
 namespace {
@@ -238,6 +246,47 @@ TEST_F(Importacion, ElNombreDelArchivoConUnRucVacio)
     // No folder chosen: error 5 before anything.
     balance::ImportacionBalance sinCarpeta(*database(), QString(), kRuc, kRazon);
     EXPECT_EQ(sinCarpeta.ejecuta().error.numero, 5);
+}
+
+// What stands under the file's name, through the dialog: judged before the run takes the
+// database. A FIFO or a link to a device is a missing file; a file over the limit is refused
+// unread, naming it. The balance and an older error file stay; another program can write.
+TEST_F(Importacion, LoQueNoEsUnArchivoFaltaYElDemasiadoGrandeSeRechaza)
+{
+    core::ActualizaBarraEstado(kRuc, kRazon, core::gsPeriodo, core::gsFormulario);
+    balancePrevio();
+    ASSERT_TRUE(QDir().mkpath(carpetaImportacion()));
+    QFile viejo(rutaErrores());
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("de otra corrida\r\n");
+    viejo.close();
+    for (const especial::Tipo t : especial::kTodos) {
+        SCOPED_TRACE(especial::nombre(t));
+        ASSERT_TRUE(especial::crea(t, archivoImportacion()));
+        mensajes.clear();
+        balance::frmTransferencia d;
+        d.show();
+        ASSERT_TRUE(d.listas->setPath(carpetaImportacion()));
+        {
+            especial::Plazo plazo(especial::nombre(t));
+            d.cmdTransferir->click();
+        }
+        ASSERT_EQ(mensajes.size(), 1u);
+        if (t == especial::Tipo::Grande) {
+            EXPECT_EQ(mensajes[0].text, core::ImportacionTexto::TextoArchivoGrande(archivoImportacion()));
+            EXPECT_EQ(mensajes[0].title, QStringLiteral("Importar"));
+        } else {
+            EXPECT_EQ(mensajes[0].text,
+                      QStringLiteral("En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta"));
+            EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
+        }
+        EXPECT_EQ(mensajes[0].style, ui::vbCritical);
+        EXPECT_TRUE(d.cmdTransferir->isEnabled());
+        esPrevio();
+        EXPECT_EQ(lee(rutaErrores()), QByteArray("de otra corrida\r\n"));
+        LockHolder otro(databasePath(), QStringLiteral("BEGIN IMMEDIATE"));
+        EXPECT_TRUE(otro.ok());
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/vb/Runtime.h"
 #include "tests/core/CoreInstalacion.h"
+#include "tests/support/ArchivosEspeciales.h"
+#include "tests/support/LockHolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +191,52 @@ TEST_F(ImportacionTexto, SinArchivoDetenidaYFallidaDejanTodoComoEstaba)
     EXPECT_EQ(filas(), QStringList{"ANTES"});
     EXPECT_TRUE(mensajes.empty());
     EXPECT_EQ(database()->transactionDepth(), 0);
+}
+
+TEST_F(ImportacionTexto, LoQueNoEsUnArchivoSeJuzgaAntesDeTomarLaBase)
+{
+    // Another program holds the write lock all along: what stands under the name is judged
+    // before the run asks for the lock, so it answers at once and none of its steps run.
+    for (const especial::Tipo t : especial::kTodos) {
+        SCOPED_TRACE(especial::nombre(t));
+        ASSERT_TRUE(especial::crea(t, ruta));
+        mensajes.clear();
+        core::ImportacionTexto imp(*database(), ruta);
+        imp.agregaPasada({termina(QStringLiteral("termina"))});
+        imp.tituloArchivoGrande(QStringLiteral("Importar"));
+        QStringList pasos;
+        core::ImportacionTexto::Etapas e;
+        e.antes = [&] { pasos << QStringLiteral("antes"); };
+        e.linea = [&](int, const QString &) { pasos << QStringLiteral("linea"); return true; };
+        core::ImportacionTexto::Resultado r;
+        {
+            LockHolder otro(databasePath(), QStringLiteral("BEGIN IMMEDIATE"));
+            ASSERT_TRUE(otro.ok());
+            especial::Plazo plazo(especial::nombre(t));
+            r = imp.ejecuta(e);
+        }
+        if (t == especial::Tipo::Grande) {
+            // Refused unread, as a whole-file check refuses, naming the file.
+            EXPECT_EQ(r.fin, core::ImportacionTexto::Fin::Rechazada);
+            EXPECT_EQ(r.lineaRechazada, 0);
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes[0].texto,
+                      QStringLiteral("El archivo es demasiado grande para importarlo (más de 64 MB).\n") + ruta);
+            EXPECT_EQ(mensajes[0].estilo, 16);
+            EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Importar"));
+        } else {
+            // Anything but a regular file is a missing file.
+            EXPECT_EQ(r.fin, core::ImportacionTexto::Fin::SinArchivo);
+            EXPECT_EQ(r.error.numero, 53);
+            EXPECT_TRUE(mensajes.empty());
+        }
+        EXPECT_TRUE(pasos.isEmpty()) << pasos.join(u',').toStdString();
+        EXPECT_EQ(database()->transactionDepth(), 0);
+        // Nothing held afterwards: another program writes.
+        LockHolder despues(databasePath(), QStringLiteral("BEGIN IMMEDIATE"));
+        EXPECT_TRUE(despues.ok());
+    }
+    EXPECT_EQ(filas(), QStringList{"ANTES"});
 }
 
 } // namespace

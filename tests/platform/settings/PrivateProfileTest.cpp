@@ -1,11 +1,13 @@
 #include "platform/settings/PrivateProfile.h"
 
 #include "tests/platform/vb/PrintQt.h"
+#include "tests/support/ArchivosEspeciales.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace settings;
@@ -125,6 +127,25 @@ TEST_F(PrivateProfileTest, WindowsDirectory)
     EXPECT_EQ(windowsDirectory(), dir.path() + "/.renta971/windows");
     ASSERT_TRUE(WritePrivateProfileString("Options", "SysUser", "u", "ZAVIN.INI"));
     EXPECT_EQ(bytesOf(".renta971/windows/ZAVIN.INI"), QByteArray("[Options]\r\nSysUser=u\r\n"));
+}
+
+TEST_F(PrivateProfileTest, ASettingsFileThatIsNoneGivesTheDefaultAndIsNotReplaced)
+{
+    // Read as a missing file, or refused as too large: the default at once; never written
+    // over, since what it holds could not be read.
+    const QString path = dir.path() + QStringLiteral("/ZAVIN.INI");
+    for (const especial::Tipo t : especial::kTodos) {
+        SCOPED_TRACE(especial::nombre(t));
+        ASSERT_TRUE(especial::crea(t, path));
+        const especial::Plazo plazo(especial::nombre(t), 5);
+        EXPECT_EQ(GetPrivateProfileString("Options", "SysPath", "def", "ZAVIN.INI"), "def");
+        EXPECT_FALSE(WritePrivateProfileString("Options", "SysPath", "/opt/", "ZAVIN.INI"));
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), t == especial::Tipo::EnlaceACero);
+        EXPECT_EQ(after.isFile(), t == especial::Tipo::Grande);
+        if (t == especial::Tipo::Grande)
+            EXPECT_EQ(after.size(), files::kMaxReadSize + 1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/FilePicker.h"
 
+#include "tests/support/ArchivosEspeciales.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,20 @@ TEST_F(FilePickerTest, ElPatronIgnoraMayusculas)
     escribe(QStringLiteral("beta/NUEVO.zip"));
     picker.refresh();
     EXPECT_EQ(picker.currentFile(), QStringLiteral("NUEVO.zip"));
+}
+
+TEST_F(FilePickerTest, SoloSeListanArchivosRegulares)
+{
+    // A FIFO, a link to a device and a broken link are no files to import; a link to a
+    // regular file is one.
+    ASSERT_TRUE(especial::crea(especial::Tipo::Fifo, raiz + QStringLiteral("/fifo.txt")));
+    ASSERT_TRUE(especial::crea(especial::Tipo::EnlaceACero, raiz + QStringLiteral("/cero.txt")));
+    ASSERT_TRUE(QFile::link(raiz + QStringLiteral("/nada.txt"), raiz + QStringLiteral("/roto.txt")));
+    ASSERT_TRUE(QFile::link(raiz + QStringLiteral("/otro.txt"), raiz + QStringLiteral("/enlace.txt")));
+    ASSERT_TRUE(picker.setPath(raiz));
+    EXPECT_EQ(picker.fileNames(), (QStringList{"0971205123456712004.TXT", "enlace.txt", "otro.txt"}));
+    picker.setPattern(QStringLiteral("cero.txt;fifo.txt"));
+    EXPECT_EQ(picker.currentFile(), QString());
 }
 
 TEST_F(FilePickerTest, DobleClicAbreLaCarpeta)

@@ -3,6 +3,7 @@
 
 #include "platform/zip/ExtractMember.h"
 
+#include "tests/support/ArchivosEspeciales.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ZipEscrito.h"
 
@@ -122,6 +123,12 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
          zipfile::Failure::SeveralMembers},
         {"encrypted", [&] { write({{member, kData, true}}); }, zipfile::Failure::Encrypted},
         {"over the cap", [&] { write({{member, kData}}); }, zipfile::Failure::TooLarge, kData.size() - 1},
+        // What stands under the archive's name is judged before anything is read.
+        {"a FIFO", [&] { ASSERT_TRUE(especial::crea(especial::Tipo::Fifo, archive())); }, zipfile::Failure::Unreadable},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(especial::crea(especial::Tipo::EnlaceACero, archive())); },
+         zipfile::Failure::Unreadable},
+        {"an archive over the read limit", [&] { ASSERT_TRUE(especial::crea(especial::Tipo::Grande, archive())); },
+         zipfile::Failure::ArchiveTooLarge},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +138,7 @@ TEST_F(ExtractMemberTest, FailuresLeaveTheFolderAsItWas)
         put(target() + QStringLiteral("/keep/note.txt"), "mine");
         const QStringList before = contents();
         c.prepare();
+        const especial::Plazo plazo(c.what, 5);
         const zipfile::Result r = extract(c.cap);
         EXPECT_EQ(int(r.failure), int(c.failure)) << r.detail.toStdString();
         EXPECT_FALSE(r.detail.isEmpty());
