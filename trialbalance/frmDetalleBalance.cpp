@@ -12,6 +12,7 @@
 #include "platform/ui/EnviaTecla.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/KeyFilter.h"
+#include "platform/ui/ListaDesplegable.h"
 #include "platform/ui/PasteGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Runtime.h"
@@ -87,7 +88,10 @@ frmDetalleBalance::frmDetalleBalance(QWidget *parent) : DialogoFijo(parent)
 
     auto *marcoCuenta = new QGroupBox(QStringLiteral("Cuenta"), this);
     auto *hc = new QHBoxLayout(marcoCuenta);
-    cboCuentas = new QComboBox(marcoCuenta);
+    auto *lista = new ui::ListaDesplegable(marcoCuenta);
+    // Closed, the list shows the account's code and name; its amounts stand in the boxes below.
+    lista->setCara(ui::ListaDesplegable::primeros(kCabecera));
+    cboCuentas = lista;
     cboCuentas->setObjectName(QStringLiteral("cboCuentas"));
     // A fixed-width font, so that the line's columns align.
     cboCuentas->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
