@@ -1,12 +1,14 @@
 // Paths with Windows' case-blind names and the system's external text files.
 
 #include "platform/files/Files.h"
+#include "platform/files/Posix.h"
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace files {
 namespace {
@@ -94,17 +96,52 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+namespace {
+
+QByteArray encodeLines(const QStringList &lines)
 {
-    QSaveFile file(resolvePath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += vb::toCp1252(line);
         bytes += "\r\n";
     }
-    return file.write(bytes) == bytes.size() && file.commit();
+    return bytes;
+}
+
+bool report(const WriteFailure &found, WriteFailure *failure)
+{
+    if (failure)
+        *failure = found;
+    return !found.failed();
+}
+
+} // namespace
+
+bool writeLines(const QString &path, const QStringList &lines, WriteFailure *failure)
+{
+    const QString resolved = resolvePath(path);
+    const QFileInfo info(resolved);
+    WholeFile file(info.path(), info.fileName());
+    if (file.open() && file.write(encodeLines(lines)))
+        file.commit(resolved);
+    return report(file.failure(), failure);
+}
+
+bool appendLines(const QString &path, const QStringList &lines, WriteFailure *failure)
+{
+    const QString resolved = resolvePath(path);
+    WriteFailure found;
+    found.path = resolved;
+    bool created = false;
+    const int fd = posix::openForAppend(resolved, created);
+    if (fd < 0) {
+        found.code = errno;
+    } else {
+        found.code = posix::appendAll(fd, encodeLines(lines), created, resolved);
+        if (const int closed = posix::closeFile(fd); !found.code)
+            found.code = closed;
+    }
+    return report(found, failure);
 }
 
 } // namespace files
