@@ -24,6 +24,8 @@ struct WriteFailure {
     bool diskFull() const;
     // The runtime's error for it: 61 "Disk full" or 75 "Path/File access error", naming the file.
     vb::RuntimeError runtimeError() const;
+    // The file and the system's words: "/x/out.txt: No space left on device".
+    QString description() const;
 };
 
 // Text files in code page 1252 with CR LF line ends; readers accept LF alone.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,11 @@ vb::RuntimeError WriteFailure::runtimeError() const
     if (diskFull())
         return vb::RuntimeError(61, QStringLiteral("Disk full: ") + path);
     return vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + path);
+}
+
+QString WriteFailure::description() const
+{
+    return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
 }
 
 WholeFile::WholeFile(const QString &folder, const QString &name) : m_folder(folder), m_name(name)
