@@ -57,6 +57,11 @@ public:
     WholeFile &operator=(const WholeFile &) = delete;
 
     bool open();
+    // Takes as its temporary a file in its folder that another writer has
+    // filled and closed, one that keeps its own write errors to itself: it is
+    // whole only when it ends with `ending` (trailing line ends aside). One cut
+    // short is a failure, with the cause the disk gives for one more byte.
+    bool adopt(const QString &temporary, const QByteArray &ending);
     bool isOpen() const { return m_fd >= 0; }
     bool write(const QByteArray &bytes);
     // Everything written is on the disk and the temporary closed; not yet in place.

@@ -172,6 +172,33 @@ bool WholeFile::open()
     return true;
 }
 
+bool WholeFile::adopt(const QString &temporary, const QByteArray &ending)
+{
+    if (isOpen() || m_failure.failed())
+        return false;
+    const QByteArray name = QFile::encodeName(temporary);
+    m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(errno);
+    m_temporary = temporary;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return fail(errno);
+    QByteArray tail(qMin<qint64>(st.st_size, ending.size() + 16), '\0');
+    const ssize_t n = ::pread(m_fd, tail.data(), size_t(tail.size()), st.st_size - tail.size());
+    if (n < 0)
+        return fail(errno);
+    tail.truncate(n);
+    while (tail.endsWith('\n') || tail.endsWith('\r'))
+        tail.chop(1);
+    if (tail.endsWith(ending))
+        return true;
+    // Cut short: what the disk says now to one more byte is why.
+    if (::pwrite(m_fd, "\n", 1, st.st_size) < 0)
+        return fail(errno);
+    return fail(EIO);
+}
+
 bool WholeFile::drain()
 {
     if (m_buffer.isEmpty())

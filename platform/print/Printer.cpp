@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "platform/files/Files.h"
 #include "platform/print/Canvas.h"
 #include "platform/vb/Runtime.h"
 
@@ -12,7 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUuid>
-#include <cstdio>
 
 namespace print {
 
@@ -215,9 +215,12 @@ void Printer::EndDoc()
                                                          : QStringLiteral("Printer error"));
     }
     if (!doc->pdfPart.isEmpty()) {
-        // rename(2) puts the whole file in place at once, replacing an older one.
-        if (std::rename(QFile::encodeName(doc->pdfPart).constData(), QFile::encodeName(doc->pdfPath).constData()) != 0)
-            throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + doc->pdfPath);
+        // Qt's PDF engine does not say when its writes fail (a full disk): a file without the
+        // PDF's end mark was cut short. Whole, it is synced and takes the place of an older one.
+        const QFileInfo info(doc->pdfPath);
+        files::WholeFile pdf(info.path(), info.fileName());
+        if (!pdf.adopt(doc->pdfPart, QByteArrayLiteral("%%EOF")) || !pdf.commit(doc->pdfPath))
+            throw pdf.failure().runtimeError();
         doc->pdfPart.clear();
     }
     if (doc->record)

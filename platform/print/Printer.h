@@ -11,7 +11,8 @@
 // sends the document (KillDoc abandons it). Failures raise vb::RuntimeError with the
 // original's numbers:
 //   482   no printer (or no such queue), or the printer refused the document;
-//   20545 the job was cancelled.
+//   20545 the job was cancelled;
+//   61    a PDF file with no room to be written whole (75 when it cannot be put in place).
 //
 // Targets: the default CUPS printer, a named CUPS queue, or a PDF file written whole (to a
 // temporary beside it, renamed at EndDoc). Tests may redirect every document to numbered

@@ -237,6 +237,33 @@ TEST_F(FilesTest, FailuresNameTheFileAndTheRuntimeError)
     }
 }
 
+TEST_F(FilesTest, AFileFilledByAnotherWriterIsTakenOnlyWhole)
+{
+    const struct {
+        QByteArray written;
+        bool whole;
+    } cases[] = {
+        {"%PDF-1.4\n...\n%%EOF\n", true},
+        {"%PDF-1.4\n...\n%%EOF", true},
+        {"%PDF-1.4\n...\n%%EOF\r\n\n", true},
+        {"%PDF-1.4\n...\n%%EO", false},   // cut short, though the disk has room now: 75
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        put("out.pdf", "older");
+        put(".out.pdf.part", c.written);
+        WholeFile file(dir.path(), "out.pdf");
+        const bool ok = file.adopt(path(".out.pdf.part"), "%%EOF") && file.commit(path("out.pdf"));
+        EXPECT_EQ(ok, c.whole);
+        EXPECT_EQ(bytesOf("out.pdf"), c.whole ? c.written : QByteArray("older"));
+        EXPECT_FALSE(QFile::exists(path(".out.pdf.part")));
+        if (!c.whole) {
+            EXPECT_EQ(file.failure().runtimeError().number(), 75);
+        }
+    }
+}
+
 TEST_F(FilesTest, ReplacedFilesKeepTheirRightsAndNewOnesGetTheUsualOnes)
 {
     const mode_t mask = ::umask(0);
