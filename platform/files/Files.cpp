@@ -1,14 +1,11 @@
 // Paths with Windows' case-blind names and the system's external text files.
 
 #include "platform/files/Files.h"
-#include "platform/files/Posix.h"
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
 
 namespace files {
 namespace {
@@ -98,50 +95,28 @@ QStringList splitLines(const QString &text)
 
 namespace {
 
-QByteArray encodeLines(const QStringList &lines)
+// Every line ended by CR LF, through the writer of the mode.
+bool writeWith(TextWriter::Mode mode, const QString &path, const QStringList &lines, WriteFailure *failure)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += vb::toCp1252(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-bool report(const WriteFailure &found, WriteFailure *failure)
-{
+    TextWriter file(path, mode);
+    for (const QString &line : lines)
+        file.writeLine(line);
+    const bool written = file.close();
     if (failure)
-        *failure = found;
-    return !found.failed();
+        *failure = file.failure();
+    return written;
 }
 
 } // namespace
 
 bool writeLines(const QString &path, const QStringList &lines, WriteFailure *failure)
 {
-    const QString resolved = resolvePath(path);
-    const QFileInfo info(resolved);
-    WholeFile file(info.path(), info.fileName());
-    if (file.open() && file.write(encodeLines(lines)))
-        file.commit(resolved);
-    return report(file.failure(), failure);
+    return writeWith(TextWriter::Truncate, path, lines, failure);
 }
 
 bool appendLines(const QString &path, const QStringList &lines, WriteFailure *failure)
 {
-    const QString resolved = resolvePath(path);
-    WriteFailure found;
-    found.path = resolved;
-    bool created = false;
-    const int fd = posix::openForAppend(resolved, created);
-    if (fd < 0) {
-        found.code = errno;
-    } else {
-        found.code = posix::appendAll(fd, encodeLines(lines), created, resolved);
-        if (const int closed = posix::closeFile(fd); !found.code)
-            found.code = closed;
-    }
-    return report(found, failure);
+    return writeWith(TextWriter::Append, path, lines, failure);
 }
 
 } // namespace files

@@ -6,7 +6,8 @@
 
 namespace files::posix {
 
-int writeAll(int fd, const char *data, qsizetype size);   // retries short writes and EINTR
+// Retries short writes and EINTR; `written` gets what got in, failure or not.
+int writeAll(int fd, const char *data, qsizetype size, qsizetype *written = nullptr);
 int syncData(int fd);                                     // fdatasync
 int closeFile(int fd);
 int syncFolder(const QString &folder);                    // a rename in it made durable

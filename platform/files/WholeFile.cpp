@@ -37,21 +37,23 @@ mode_t newFileMode()
 
 namespace posix {
 
-int writeAll(int fd, const char *data, qsizetype size)
+int writeAll(int fd, const char *data, qsizetype size, qsizetype *written)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
+    qsizetype done = 0;
+    int code = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : EIO;
+            break;
         }
-        if (n == 0)
-            return EIO;
-        data += n;
-        size -= n;
+        done += n;
     }
-    return 0;
+    if (written)
+        *written = done;
+    return code;
 }
 
 int syncData(int fd)
@@ -91,20 +93,8 @@ int appendAll(int fd, const QByteArray &bytes, bool created, const QString &path
 {
     // O_APPEND places each write at the end at that moment: one write keeps
     // the lines together whoever else is appending.
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size(), written = 0;
-    int code = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data + written, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            code = n < 0 ? errno : EIO;
-            break;
-        }
-        written += n;
-        left -= n;
-    }
+    qsizetype written = 0;
+    int code = writeAll(fd, bytes.constData(), bytes.size(), &written);
     if (!code)
         code = syncData(fd);
     if (!code)
