@@ -45,7 +45,7 @@ Reporte::Reporte(const QString &codigo, const std::variant<qint16, QString> &tip
     d->numeroDoc = numeroDoc;
     d->temporal = std::make_unique<files::WholeFile>(carpeta);
     if (!d->temporal->open())
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + carpeta);
+        throw d->temporal->failure().runtimeError();   // 61 with no room even for a new file, else 75
 
     // Each report counts its own lines and pages, whatever the last one left.
     e.giPaginaRep = 1;

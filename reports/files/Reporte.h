@@ -27,8 +27,9 @@ namespace reportes {
 
 class Reporte {
 public:
-    // Raises 53 naming the folder when the RPT folder does not exist, 75 when
-    // the temporary cannot be created, 55 while another report is being written.
+    // Raises 53 naming the folder when the RPT folder does not exist, 61 (no
+    // room) or 75 when the temporary cannot be created, 55 while another report
+    // is being written.
     Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc);
     // The document type as a text for the column to convert (quenor's
     // command line); a type it refuses is a failure of the end.
