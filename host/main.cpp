@@ -12,6 +12,7 @@
 #include "host/Summary.h"
 #include "host/VelquorWindow.h"
 #include "platform/db/Database.h"
+#include "platform/instance/SingleInstance.h"
 #include "platform/ui/HostWindow.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ int send(const QString &folder, const QString &ruc)
 
 int main(int argc, char *argv[])
 {
+    // Before Qt looks for the runtime folder; tarvin and quenor, started from here, find it set.
+    ui::useOwnRuntimeFolder();
     const QStringList args = argumentsOf(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in for the host integrator."));

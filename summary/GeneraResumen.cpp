@@ -15,7 +15,6 @@
 #include "summary/ImprimeArchivo.h"
 #include "summary/SalidaTexto.h"
 
-#include <QFileInfo>
 #include <functional>
 #include <memory>
 
@@ -262,13 +261,10 @@ void CabeceraResumen()
 
 void GrabaTraza(const QString &texto)
 {
-    const QString ruta = files::resolvePath(core::gsRutaSistema + QStringLiteral("Trace.txt"));
-    QStringList lineas;
-    if (QFileInfo::exists(ruta) && !files::readLines(ruta, lineas))
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
-    lineas << texto;
-    if (!files::writeLines(ruta, lineas))
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
+    // One append of one line, never a rewrite: runs of other users add theirs at the same time.
+    files::WriteFailure fallo;
+    if (!files::appendLines(core::gsRutaSistema + QStringLiteral("Trace.txt"), {texto}, &fallo))
+        throw fallo.runtimeError();
 }
 
 QString GeneraResumen(const QString &TipDoc, const QString &DocId, const QString &Formulario,

@@ -17,8 +17,8 @@ QString GeneraResumen(const QString &TipDoc, const QString &DocId, const QString
 // The eight header lines of the report: its tags, date, page and time, title.
 void CabeceraResumen();
 
-// Appends the line to "Trace.txt" in the installation folder, rewriting the
-// file whole; vb::RuntimeError 75 when it cannot.
+// Appends the line to "Trace.txt" in the installation folder in one write;
+// vb::RuntimeError 61 (no room) or 75 when it cannot, and nothing of it is left.
 void GrabaTraza(const QString &texto);
 
 } // namespace resumen

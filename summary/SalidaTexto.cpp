@@ -24,8 +24,9 @@ void SalidaTexto::escribe(const QString &linea)
 
 void SalidaTexto::cierra()
 {
-    if (!files::writeLines(m_ruta, m_lineas))
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + m_ruta);
+    files::WriteFailure fallo;
+    if (!files::writeLines(m_ruta, m_lineas, &fallo))
+        throw fallo.runtimeError();
 }
 
 } // namespace resumen

@@ -16,8 +16,9 @@ public:
     SalidaTexto(const QString &carpeta, const QString &nombre);
 
     void escribe(const QString &linea);
-    // Writes the file whole, replacing one of that name; raises 75 naming it
-    // when it cannot be written (nothing of it is then in place).
+    // Writes the file whole, replacing one of that name; when it cannot be
+    // written raises 61 (no room) or 75, naming it, and a file of that name
+    // stays as it was.
     void cierra();
 
     const QString &ruta() const { return m_ruta; }

@@ -3,6 +3,7 @@
 #include "assistants/RegistroAsistentes.h"
 #include "core/ui/Inicio.h"
 #include "declaration/form/RegistroDeclaracion.h"
+#include "platform/instance/SingleInstance.h"
 #include "registers/RegistroRegistros.h"
 #include "reports/ui/RegistroReportes.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    ui::useOwnRuntimeFolder();
     QApplication app(argc, argv);
     // Each subsystem's dialogs join the opener before anything can open them.
     declaracion::RegistraFormulariosDeclaracion();

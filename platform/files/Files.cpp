@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace files {
 namespace {
@@ -94,17 +93,30 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+namespace {
+
+// Every line ended by CR LF, through the writer of the mode.
+bool writeWith(TextWriter::Mode mode, const QString &path, const QStringList &lines, WriteFailure *failure)
 {
-    QSaveFile file(resolvePath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += vb::toCp1252(line);
-        bytes += "\r\n";
-    }
-    return file.write(bytes) == bytes.size() && file.commit();
+    TextWriter file(path, mode);
+    for (const QString &line : lines)
+        file.writeLine(line);
+    const bool written = file.close();
+    if (failure)
+        *failure = file.failure();
+    return written;
+}
+
+} // namespace
+
+bool writeLines(const QString &path, const QStringList &lines, WriteFailure *failure)
+{
+    return writeWith(TextWriter::Truncate, path, lines, failure);
+}
+
+bool appendLines(const QString &path, const QStringList &lines, WriteFailure *failure)
+{
+    return writeWith(TextWriter::Append, path, lines, failure);
 }
 
 } // namespace files

@@ -1,6 +1,8 @@
 #pragma once
 // Paths and the external text files of the system.
 
+#include "platform/vb/Runtime.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,18 +32,81 @@ enum class ReadError {
 // holds on what is read too, should the file grow after its size was taken.
 ReadError readFile(const QString &path, QByteArray &bytes, qint64 maxSize = kMaxReadSize);
 
+// Why a write failed: the system's error number and the file concerned.
+struct WriteFailure {
+    int code = 0;   // errno of the call that failed; 0 when nothing failed
+    QString path;
+
+    bool failed() const { return code != 0; }
+    // No room for the bytes: a full disk, a full quota or the process's file-size limit.
+    bool diskFull() const;
+    // The runtime's error for it: 61 "Disk full" or 75 "Path/File access error", naming the file.
+    vb::RuntimeError runtimeError() const;
+    // The file and the system's words: "/x/out.txt: No space left on device".
+    QString description() const;
+};
+
 // Text files in code page 1252 with CR LF line ends; readers accept LF alone.
 // readLines gives the lines without their ends (CR LF, LF or CR alone), read through
 // readFile; false when the file cannot be read, and `error` (when given) says why.
 bool readLines(const QString &path, QStringList &lines, ReadError *error = nullptr);
 // The same cutting of a text already read: a final line end adds no line.
 QStringList splitLines(const QString &text);
-// Writes the whole file through a temporary (whole or absent); every line
-// ends with CR LF.
-bool writeLines(const QString &path, const QStringList &lines);
+// Writes the whole file through a temporary (WholeFile): whole or absent, an
+// older file left as it was on failure; every line ends with CR LF.
+bool writeLines(const QString &path, const QStringList &lines, WriteFailure *failure = nullptr);
+// Adds the lines to the end of the file (created when missing) in one write, so
+// that other programs appending to it at the same time lose nothing and get
+// no line cut into theirs. On failure nothing of them is left in the file.
+bool appendLines(const QString &path, const QStringList &lines, WriteFailure *failure = nullptr);
+
+// One file written whole: its bytes go to a temporary in the file's folder,
+// and commit() writes out what is buffered, syncs it to disk and renames it
+// over the file at once. Until then, and after any failure, a file of that
+// name stays as it was and the temporary is removed. Any failure of a write,
+// the sync, the close or the rename is kept (failure()) and answers false.
+class WholeFile {
+public:
+    // The temporary goes into `folder`; `name`, when known, is the file it
+    // becomes, which a failure names (else it names the folder).
+    explicit WholeFile(const QString &folder, const QString &name = QString());
+    ~WholeFile();   // an uncommitted temporary is removed
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
+
+    bool open();
+    // Takes as its temporary a file in its folder that another writer has
+    // filled and closed, one that keeps its own write errors to itself: it is
+    // whole only when it ends with `ending` (trailing line ends aside). One cut
+    // short is a failure, with the cause the disk gives for one more byte.
+    bool adopt(const QString &temporary, const QByteArray &ending);
+    bool isOpen() const { return m_fd >= 0; }
+    bool write(const QByteArray &bytes);
+    // Everything written is on the disk and the temporary closed; not yet in place.
+    bool finish();
+    // finish(), then the temporary takes the place of `path` (in the same
+    // folder) with the rights of the file it replaces, or those of any new file.
+    bool commit(const QString &path);
+    void discard();
+    const WriteFailure &failure() const { return m_failure; }
+    // The rename of commit() was done (its folder's sync may still have failed).
+    bool inPlace() const { return m_inPlace; }
+
+private:
+    bool fail(int code);
+    bool drain();
+
+    QString m_folder, m_name, m_temporary;
+    int m_fd = -1;
+    bool m_inPlace = false;
+    QByteArray m_buffer;
+    WriteFailure m_failure;
+};
 
 // Writes a text file as the original's "Open ... For Output" (Truncate) or
-// "For Append". close() is false when anything could not be written.
+// "For Append". Truncate writes the file whole at close (WholeFile); Append
+// adds everything written in one write at close (appendLines). close() is
+// false when anything could not be written; failure() says why.
 class TextWriter {
 public:
     enum Mode { Truncate, Append };
@@ -53,6 +118,7 @@ public:
     void writeLine(const QString &line);   // adds CR LF
     void write(const QString &text);       // no line end
     bool close();
+    const WriteFailure &failure() const;
 private:
     struct Impl;
     Impl *d;

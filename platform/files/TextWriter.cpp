@@ -1,20 +1,38 @@
 #include "platform/files/Files.h"
+#include "platform/files/Posix.h"
 #include "platform/vb/Runtime.h"
 
-#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <memory>
 
 namespace files {
 
 struct TextWriter::Impl {
-    QFile file;
-    bool failed = false;
+    std::unique_ptr<WholeFile> whole;   // Truncate
+    int fd = -1;                        // Append: the file, written at close
+    bool created = false;
+    QByteArray appended;
+    QString path;
+    WriteFailure failure;
+    bool closed = false;
 };
 
 TextWriter::TextWriter(const QString &path, Mode mode) : d(new Impl)
 {
-    d->file.setFileName(resolvePath(path));
-    const QIODevice::OpenMode how = mode == Append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    d->failed = !d->file.open(how);
+    d->path = resolvePath(path);
+    d->failure.path = d->path;
+    if (mode == Truncate) {
+        const QFileInfo info(d->path);
+        d->whole = std::make_unique<WholeFile>(info.path(), info.fileName());
+        if (!d->whole->open())
+            d->failure = d->whole->failure();
+    } else {
+        d->fd = posix::openForAppend(d->path, d->created);
+        if (d->fd < 0)
+            d->failure.code = errno;
+    }
 }
 
 TextWriter::~TextWriter()
@@ -25,14 +43,23 @@ TextWriter::~TextWriter()
 
 bool TextWriter::isOpen() const
 {
-    return d->file.isOpen();
+    return !d->closed && (d->whole ? d->whole->isOpen() : d->fd >= 0);
 }
 
 void TextWriter::write(const QString &text)
 {
+    if (!isOpen()) {
+        if (!d->failure.failed())
+            d->failure.code = EBADF;
+        return;
+    }
     const QByteArray bytes = vb::toCp1252(text);
-    if (!d->file.isOpen() || d->file.write(bytes) != bytes.size())
-        d->failed = true;
+    if (d->whole) {
+        if (!d->whole->write(bytes))
+            d->failure = d->whole->failure();
+    } else {
+        d->appended += bytes;
+    }
 }
 
 void TextWriter::writeLine(const QString &line)
@@ -42,14 +69,26 @@ void TextWriter::writeLine(const QString &line)
 
 bool TextWriter::close()
 {
-    if (d->file.isOpen()) {
-        if (!d->file.flush())
-            d->failed = true;
-        d->file.close();
-        if (d->file.error() != QFileDevice::NoError)
-            d->failed = true;
+    if (!d->closed) {
+        d->closed = true;
+        if (d->whole) {
+            if (!d->failure.failed() && !d->whole->commit(d->path))
+                d->failure = d->whole->failure();
+            d->whole.reset();   // removes what was not put in place
+        } else if (d->fd >= 0) {
+            if (!d->failure.failed())
+                d->failure.code = posix::appendAll(d->fd, d->appended, d->created, d->path);
+            if (const int code = posix::closeFile(d->fd); !d->failure.failed())
+                d->failure.code = code;
+            d->fd = -1;
+        }
     }
-    return !d->failed;
+    return !d->failure.failed();
+}
+
+const WriteFailure &TextWriter::failure() const
+{
+    return d->failure;
 }
 
 } // namespace files

@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "platform/files/Files.h"
 #include "platform/print/Canvas.h"
 #include "platform/settings/PrivateProfile.h"
 #include "platform/vb/Runtime.h"
@@ -56,19 +57,13 @@ QString numbered(const QString &path, int n)
     return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
 }
 
-// Puts the finished temporary in place and answers where. Replacing: at `path`, rename(2)
-// putting the whole file there at once over an older one. Keeping others: at the first of
-// path, path-2, path-3, ... that no file holds; link(2) refuses a name already taken, so two
-// programs printing at once never take the same one. Where the file system has no links, a
-// name is taken when no file holds it just before the rename.
-QString putInPlace(const QString &part, const QString &path, PdfName mode)
+// Puts the finished temporary, one that must replace no other file, in place and answers
+// where: at the first of path, path-2, path-3, ... that no file holds; link(2) refuses a name
+// already taken, so two programs printing at once never take the same one. Where the file
+// system has no links, a name is taken when no file holds it just before the rename.
+QString putUnderFreeName(const QString &part, const QString &path)
 {
     const QByteArray from = QFile::encodeName(part);
-    if (mode == PdfName::Replace) {
-        if (std::rename(from.constData(), QFile::encodeName(path).constData()) != 0)
-            pathError(path);
-        return path;
-    }
     for (int n = 1; n < 10000; ++n) {
         const QString candidate = numbered(path, n);
         const QByteArray to = QFile::encodeName(candidate);
@@ -296,7 +291,21 @@ void Printer::EndDoc()
                                                          : QStringLiteral("Printer error"));
     }
     if (!doc->pdfPart.isEmpty()) {
-        doc->pdfPath = putInPlace(doc->pdfPart, doc->pdfPath, doc->pdfName);
+        // Qt's PDF engine does not say when its writes fail (a full disk): a file without the
+        // PDF's end mark was cut short. Whole, it is synced, then put in place: over an older
+        // one of its name, or under a name no file holds.
+        const QFileInfo info(doc->pdfPath);
+        files::WholeFile pdf(info.path(), info.fileName());
+        if (!pdf.adopt(doc->pdfPart, QByteArrayLiteral("%%EOF")))
+            throw pdf.failure().runtimeError();
+        if (doc->pdfName == PdfName::Replace) {
+            if (!pdf.commit(doc->pdfPath))
+                throw pdf.failure().runtimeError();
+        } else {
+            if (!pdf.finish())
+                throw pdf.failure().runtimeError();
+            doc->pdfPath = putUnderFreeName(doc->pdfPart, doc->pdfPath);
+        }
         doc->pdfPart.clear();
     }
     if (doc->record)

@@ -11,7 +11,8 @@
 // sends the document (KillDoc abandons it). Failures raise vb::RuntimeError with the
 // original's numbers:
 //   482   no printer (or no such queue), or the printer refused the document;
-//   20545 the job was cancelled.
+//   20545 the job was cancelled;
+//   61    a PDF file with no room to be written whole (75 when it cannot be put in place).
 //
 // Targets: every document goes where the key Impresora of the Options section of ZAVIN.INI
 // says, read when the document begins: empty, the default CUPS printer; "PDF", the document's

@@ -2,8 +2,6 @@
 
 #include "platform/files/Files.h"
 
-#include <QSaveFile>
-
 #include <zip.h>
 
 #include <memory>
@@ -104,37 +102,30 @@ Result extractMember(const QString &archive, const QString &member, const QStrin
         return failed(Failure::DamagedData, where + QStringLiteral(": ") + archiveText(za.get()));
     }
 
-    QSaveFile out(folder + u'/' + member);
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
+    files::WholeFile out(folder, member);
+    const auto cannotWrite = [&out] { return failed(Failure::CannotWrite, out.failure().description()); };
+    if (!out.open())
+        return cannotWrite();
     char buffer[64 * 1024];
     qint64 total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(zf.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
+        if (n < 0)
             return failed(Failure::DamagedData,
                           where + QStringLiteral(": ") + QString::fromUtf8(zip_error_strerror(zip_file_get_error(zf.get()))));
-        }
         if (n == 0)
             break;
         total += n;
         // The header's size may lie: the cap holds on what really comes out.
-        if (total > maxSize) {
-            out.cancelWriting();
+        if (total > maxSize)
             return failed(Failure::TooLarge, QStringLiteral("entry larger than %1 bytes in ").arg(maxSize) + where);
-        }
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
-        }
+        if (!out.write(QByteArray::fromRawData(buffer, qsizetype(n))))
+            return cannotWrite();
     }
-    if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(total) != st.size) {
-        out.cancelWriting();
+    if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(total) != st.size)
         return failed(Failure::DamagedData, where + QStringLiteral(": size differs from the archive's"));
-    }
-    if (!out.commit())
-        return failed(Failure::CannotWrite, out.fileName() + QStringLiteral(": ") + out.errorString());
+    if (!out.commit(folder + u'/' + member))
+        return cannotWrite();
     return {};
 }
 

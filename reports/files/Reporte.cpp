@@ -7,33 +7,18 @@
 #include "platform/vb/Runtime.h"
 #include "reports/files/EstadoReporte.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <sys/stat.h>
-#include <cstdio>
 #include <variant>
 
 namespace reportes {
-
-namespace {
-
-[[noreturn]] void falloEscritura(const QFileDevice &f)
-{
-    if (f.error() == QFileDevice::ResourceError)
-        throw vb::RuntimeError(61, QStringLiteral("Disk full: ") + f.fileName());
-    throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + f.fileName());
-}
-
-} // namespace
 
 struct Reporte::Impl {
     QString codigo;
     std::variant<qint16, QString> tipoDoc;
     QString numeroDoc;
-    std::unique_ptr<QTemporaryFile> temporal;
+    std::unique_ptr<files::WholeFile> temporal;
 };
 
 Reporte::Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc)
@@ -58,9 +43,9 @@ Reporte::Reporte(const QString &codigo, const std::variant<qint16, QString> &tip
     d->codigo = codigo;
     d->tipoDoc = tipoDoc;
     d->numeroDoc = numeroDoc;
-    d->temporal = std::make_unique<QTemporaryFile>(QDir(carpeta).filePath(QStringLiteral("~reporte-XXXXXX.tmp")));
+    d->temporal = std::make_unique<files::WholeFile>(carpeta);
     if (!d->temporal->open())
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + carpeta);
+        throw d->temporal->failure().runtimeError();   // 61 with no room even for a new file, else 75
 
     // Each report counts its own lines and pages, whatever the last one left.
     e.giPaginaRep = 1;
@@ -85,9 +70,14 @@ void Reporte::escribe(const QString &linea)
 {
     if (!d->temporal)
         throw vb::RuntimeError(52, QStringLiteral("Bad file name or number"));
-    const QByteArray bytes = vb::toCp1252(linea) + QByteArrayLiteral("\r\n");
-    if (d->temporal->write(bytes) != bytes.size())
-        falloEscritura(*d->temporal);
+    // After a failed write every later one fails the same way, to the end.
+    if (!d->temporal->write(vb::toCp1252(linea) + QByteArrayLiteral("\r\n")))
+        throw d->temporal->failure().runtimeError();
+}
+
+bool Reporte::fallido() const
+{
+    return d->temporal && d->temporal->failure().failed();
 }
 
 void Reporte::Abandona()
@@ -103,12 +93,10 @@ QString Reporte::Termina()
 {
     if (!d->temporal)
         throw vb::RuntimeError(52, QStringLiteral("Bad file name or number"));
-    QTemporaryFile &temporal = *d->temporal;
-    if (!temporal.flush())
-        falloEscritura(temporal);
-    temporal.close();
-    if (temporal.error() != QFileDevice::NoError)
-        falloEscritura(temporal);
+    files::WholeFile &temporal = *d->temporal;
+    // Whole on the disk before it is registered.
+    if (!temporal.finish())
+        throw temporal.failure().runtimeError();
 
     db::Database &base = *core::gdbDatos;
     const bool unido = base.transactionDepth() > 0;
@@ -116,15 +104,12 @@ QString Reporte::Termina()
     const QString nombre =
         std::visit([&](const auto &tipo) { return core::RegistraSpool(d->codigo, tipo, d->numeroDoc); }, d->tipoDoc);
     const QString destino = files::resolvePath(core::gsRutaRpt + QStringLiteral("/") + nombre);
-    // The host and the folder's other users read the report: it gets the rights of any new file,
-    // not the owner-only ones of a temporary.
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::chmod(QFile::encodeName(temporal.fileName()).constData(), 0666 & ~mascara);
-    // rename(2) replaces a file of that name, as opening it for output would.
-    if (std::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + destino);
-    temporal.setAutoRemove(false);
+    // Replaces a file of that name, as opening it for output would.
+    if (!temporal.commit(destino)) {
+        if (temporal.inPlace())   // renamed, then its folder could not be synced: no row, no file
+            QFile::remove(destino);
+        throw temporal.failure().runtimeError();
+    }
     try {
         if (unido)
             base.onRollback([destino] { QFile::remove(destino); });

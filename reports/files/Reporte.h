@@ -27,8 +27,9 @@ namespace reportes {
 
 class Reporte {
 public:
-    // Raises 53 naming the folder when the RPT folder does not exist, 75 when
-    // the temporary cannot be created, 55 while another report is being written.
+    // Raises 53 naming the folder when the RPT folder does not exist, 61 (no
+    // room) or 75 when the temporary cannot be created, 55 while another report
+    // is being written.
     Reporte(const QString &codigo, qint16 tipoDoc, const QString &numeroDoc);
     // The document type as a text for the column to convert (quenor's
     // command line); a type it refuses is a failure of the end.
@@ -40,12 +41,17 @@ public:
 
     // Registers the report and puts the file in place under its name in the
     // RPT folder, replacing a file of that name; answers the name (eight digits
-    // and ".PRN", without folder). A write failure raises 61 (disk full) or 75.
+    // and ".PRN", without folder). A failure to write, sync or rename the file
+    // raises 61 (no room: a full disk, quota or file-size limit) or 75, and
+    // leaves neither file nor row.
     QString Termina();
     // Drops the report: the temporary removed, nothing registered.
     void Abandona();
 
     bool abierto() const;
+    // A write to the file has failed: the report can only be abandoned. Every
+    // later write, and the end, raise the same error again.
+    bool fallido() const;
     // One line as it stands (the writers build theirs; quenor's header writes
     // its own), ended by CR LF; characters outside code page 1252 become "?".
     void escribe(const QString &linea);

@@ -157,6 +157,10 @@ void pCargar()
             }
         }
     } catch (const std::exception &ex) {
+        // The report file itself could not be written (a full disk): there is no report to
+        // go on with, and its error is shown once, by the caller, when the report is dropped.
+        if (e.archivo && e.archivo->fallido())
+            throw;
         const core::ErrorEjecucion error = core::ErrorDe(ex);
         const bool impresora = error.numero == 482 || error.numero == 484;
         ui::MsgBox((impresora ? QStringLiteral("Error - ") : QString()) + error.descripcion, ui::vbCritical,

@@ -29,7 +29,9 @@ void CuentaHojasDecl();
 // in portrait, the annexes of boxes 103, 105 and 108, 317, 328, 417 and 128,
 // and the listings of 301, 304, 303, 335 and 337 that have rows. A failure
 // among them is shown (under the program's title) and ends the sheets, and the
-// report goes on to its closing tags.
+// report goes on to its closing tags; a failed write of the report file itself
+// (Reporte::fallido) is not shown here but raised, for ImprimeDeclaracion to
+// show once.
 void pCargar();
 
 // Tests: runs instead of the sheets, so that a failure there can be injected.

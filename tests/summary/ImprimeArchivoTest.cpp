@@ -7,6 +7,7 @@
 #include "platform/vb/Runtime.h"
 #include "summary/EstadoResumen.h"
 #include "summary/ImprimeArchivo.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,26 @@ TEST_F(Conversion, FallasSinArchivoAMedias)
         << mensajes[0].toStdString();
     EXPECT_EQ(QDir(rpt()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"NOHAY.txt", "P.PRN", "X.PRN"}));
+}
+
+TEST_F(Conversion, SinLugarParaElTexto)
+{
+    // In a child that may not write a file past 100 bytes, as on a full disk: the text file
+    // cannot be written, which is said once as 61 and answers false; an older text file stays.
+    escribe(QStringLiteral("X.txt"), "de una corrida anterior\r\n");
+    QStringList entrada;
+    for (int i = 0; i < 20; ++i)
+        entrada << QStringLiteral("RENGLON %1").arg(i);
+    escribe(QStringLiteral("X.PRN"), vb::toCp1252(entrada.join(QStringLiteral("\r\n"))) + "\r\n");
+    const QByteArray dicho = inChildWithFileSizeLimit(100, [this] {
+        const bool r = ImprimeArchivo(QStringLiteral("X.PRN"), QStringLiteral("ARCHIVO"));
+        return ((r ? QStringLiteral("true") : QStringLiteral("false")) + u'|' + mensajes.join(u'|')).toUtf8();
+    });
+    EXPECT_EQ(QString::fromUtf8(dicho),
+              QStringLiteral("false|Impresión: Error Técnico : ( 61) Disk full: ") + rpt() + QStringLiteral("X.txt"));
+    QStringList texto;
+    ASSERT_TRUE(files::readLines(rpt() + QStringLiteral("X.txt"), texto));
+    EXPECT_EQ(texto, QStringList{"de una corrida anterior"});
 }
 
 TEST_F(Conversion, HayArchivo)

@@ -4,8 +4,12 @@
 #include "platform/instance/SingleInstance.h"
 #include "tests/summary/ResumenInstalacion.h"
 #include "tests/support/DamagedFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QProcess>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,12 +33,26 @@ protected:
     Corrida ejecuta(const QString &argumento = kArgumento)
     {
         QProcess quenor;
+        inicia(quenor, entorno(), argumento);
+        return termina(quenor);
+    }
+
+    // quenor's environment: the installation's settings, the lock in the test's runtime folder.
+    QProcessEnvironment entorno() const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("WINDIR"), QString::fromLocal8Bit(qgetenv("WINDIR")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_lock.path());
+        return env;
+    }
+    static void inicia(QProcess &quenor, const QProcessEnvironment &env, const QString &argumento = kArgumento)
+    {
         quenor.setProcessEnvironment(env);
         quenor.start(QStringLiteral(QUENOR_PATH), {argumento});
-        if (!quenor.waitForFinished(30000))
+    }
+    static Corrida termina(QProcess &quenor)
+    {
+        if (!quenor.waitForFinished(60000))
             return {};
         return {quenor.exitStatus() == QProcess::NormalExit ? quenor.exitCode() : -1,
                 QString::fromUtf8(quenor.readAllStandardError()).trimmed()};
@@ -138,6 +156,131 @@ TEST_F(Programa, SinCarpetaRpt)
         << c.error.toStdString();
     EXPECT_TRUE(spool().isEmpty());
     EXPECT_FALSE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+}
+
+TEST_F(Programa, SinLugarEnElDisco)
+{
+    // Runs that may not write a file past `limite` bytes, as on a full disk. The report
+    // is about 1,000 bytes, the plain summary, its text and the copy about 400 each, the
+    // two lines of Trace.txt about 100 each. Each file is whole or absent, and each
+    // failure is one line naming it, 61, with the exit status 1.
+    const QString carpetaRpt = files::resolvePath(folder() + QStringLiteral("RPT"));
+    const QString plano = rpt(kBase + QStringLiteral(".PRN"));
+    const QString texto = rpt(kBase + QStringLiteral(".txt"));
+    const QString copia = tmp(kBase + QStringLiteral(".TXT"));
+    // Trace.txt already as large as a limit that leaves the database room to grow.
+    const qint64 conBase = QFileInfo(databasePath()).size() + 65536;
+    const QByteArray trazaLlena = QByteArray(conBase - 2, 'x') + "\r\n";
+    const struct {
+        const char *que;
+        qint64 limite;
+        QByteArray trazaAntes;   // "" when there is none
+        QStringList errores;
+        QStringList enRpt;       // besides the report, when it is there
+        bool registrado;
+        bool copiado;
+    } casos[] = {
+        {"the report does not fit", 700, {},
+         {"quenor: Reporte RPJ015: Disk full: " + carpetaRpt + " (61)"},
+         {kBase + ".PRN", kBase + ".txt"}, false, true},
+        {"neither the report nor the plain summary fit", 300, {},
+         {"quenor: Reporte RPJ015: Disk full: " + carpetaRpt + " (61)",
+          "quenor: Resumen " + kBase + ".PRN: Disk full: " + plano + " (61)",
+          "Error al Imprimir: Archivo Físico del Reporte no Existe"},
+         {kBase + ".txt"}, false, false},
+        {"Trace.txt is full", conBase, trazaLlena,
+         {"quenor: Trace.txt: Disk full: " + traza() + " (61)", "quenor: Trace.txt: Disk full: " + traza() + " (61)"},
+         {"00000001.PRN", kBase + ".PRN", kBase + ".txt"}, true, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        database()->Execute(QStringLiteral("DELETE FROM SPOOL"));
+        for (const QString &carpeta : {folder() + QStringLiteral("RPT"), folder() + QStringLiteral("TMP")})
+            for (const QString &f : archivos(carpeta))
+                QFile::remove(carpeta + u'/' + f);
+        QFile::remove(traza());
+        if (!c.trazaAntes.isEmpty()) {
+            QFile t(traza());
+            ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+            t.write(c.trazaAntes);
+        }
+
+        QProcess quenor;
+        limitFileSize(quenor, c.limite);
+        inicia(quenor, entorno());
+        const Corrida corrida = termina(quenor);
+        EXPECT_EQ(corrida.estado, 1);
+        EXPECT_EQ(corrida.error.split(u'\n'), c.errores);
+        EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")), c.enRpt);
+        EXPECT_EQ(spool().size(), c.registrado ? 1 : 0);
+        // What is there is whole: the text as the plain summary, the copy as the text.
+        if (c.enRpt.contains(kBase + QStringLiteral(".PRN"))) {
+            EXPECT_EQ(lineas(plano).size(), 13);
+            EXPECT_EQ(bytes(texto), bytes(plano));
+        } else {
+            EXPECT_EQ(bytes(texto), QByteArray()) << "the empty text file of a missing input";
+        }
+        EXPECT_EQ(archivos(folder() + QStringLiteral("TMP")),
+                  c.copiado ? QStringList{kBase + QStringLiteral(".TXT")} : QStringList());
+        if (c.copiado) {
+            EXPECT_EQ(bytes(copia), bytes(texto));
+        }
+        if (c.trazaAntes.isEmpty()) {
+            EXPECT_EQ(lineas(traza()).size(), 2);
+        } else {
+            EXPECT_TRUE(bytes(traza()) == c.trazaAntes) << "as it was";
+        }
+    }
+}
+
+TEST_F(Programa, SinCarpetaDeEjecucionNoDiceNada)
+{
+    // No XDG_RUNTIME_DIR: the lock goes into a folder of the user's own in the temporary
+    // folder, and a good run still prints nothing.
+    QTemporaryDir temporal;
+    ASSERT_TRUE(temporal.isValid());
+    QProcessEnvironment env = entorno();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temporal.path());
+    QProcess quenor;
+    inicia(quenor, env);
+    const Corrida c = termina(quenor);
+    EXPECT_EQ(c.estado, 0);
+    EXPECT_EQ(c.error, QString());
+    EXPECT_TRUE(QFile::exists(temporal.path() + QStringLiteral("/runtime-")
+                              + QString::fromLocal8Bit(getpwuid(getuid())->pw_name) + QStringLiteral("/quenor.lock")));
+    EXPECT_EQ(spool().size(), 1);
+}
+
+TEST_F(Programa, CorridasALaVezNoPierdenLineasDeLaTraza)
+{
+    // Forty runs at once, each as from a login of its own (its own runtime folder, so no
+    // run refuses another): Trace.txt gets every run's two lines, whole. (So many at once
+    // may wait on the database past its busy timeout: such a run fails to register its
+    // report, after its first line of the trace and before its second.)
+    QFile previa(traza());
+    ASSERT_TRUE(previa.open(QIODevice::WriteOnly));
+    previa.write("una consulta anterior\r\n");
+    previa.close();
+    constexpr int kCorridas = 40;
+    std::vector<std::unique_ptr<QTemporaryDir>> sesiones;
+    std::vector<std::unique_ptr<QProcess>> corridas;
+    for (int i = 0; i < kCorridas; ++i) {
+        sesiones.push_back(std::make_unique<QTemporaryDir>());
+        QProcessEnvironment env = entorno();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sesiones.back()->path());
+        corridas.push_back(std::make_unique<QProcess>());
+        inicia(*corridas.back(), env);
+    }
+    for (auto &q : corridas) {
+        const Corrida c = termina(*q);
+        EXPECT_TRUE(c.estado == 0 || c.error.endsWith(QStringLiteral("currently locked. (3218)")))
+            << c.estado << " " << c.error.toStdString();
+    }
+    const QStringList l = lineas(traza());
+    ASSERT_EQ(l.size(), 1 + 2 * kCorridas);
+    EXPECT_EQ(l[0], QStringLiteral("una consulta anterior"));
+    EXPECT_EQ(l.count(l[1]), 2 * kCorridas) << "every line the same query, whole";
 }
 
 TEST_F(Programa, ApostrofeEnElRuc)

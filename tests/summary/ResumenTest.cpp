@@ -178,6 +178,24 @@ TEST_F(Resumen, TrazaSeAgregaAlFinal)
     EXPECT_EQ(l[4], l[1]);
 }
 
+TEST_F(Resumen, TrazaSeAgregaSinReescribirElArchivo)
+{
+    // Each line is added to the file there is, never written anew in its place: a reader
+    // holding the file open sees the older lines untouched and the new ones after them.
+    const QByteArray anterior = "una consulta anterior\r\n";
+    QFile previa(traza());
+    ASSERT_TRUE(previa.open(QIODevice::WriteOnly));
+    previa.write(anterior);
+    previa.close();
+    QFile lector(traza());
+    ASSERT_TRUE(lector.open(QIODevice::ReadOnly));
+    EXPECT_EQ(corre(), 0);
+    const QByteArray leido = lector.readAll();
+    EXPECT_TRUE(leido.startsWith(anterior));
+    EXPECT_EQ(files::splitLines(QString::fromLatin1(leido)).size(), 3);
+    EXPECT_EQ(leido, bytes(traza()));
+}
+
 TEST_F(Resumen, SinCarpetasNiConfiguracion)
 {
     agregaCabecera(Cabecera());

@@ -102,6 +102,30 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
     EXPECT_FALSE(ui::hostWindowExists("Velquor"));
 }
 
+TEST_F(ShellOnX, WithoutARuntimeFolderAGoodRunPrintsNothing)
+{
+    // No XDG_RUNTIME_DIR: velquor and tarvin choose a folder of the user's own in the temporary
+    // folder (tarvin's lock is there), and neither says anything on the terminal.
+    QTemporaryDir dir, temporary;
+    QProcessEnvironment env = baseEnvironment(server, runtime.path());
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", temporary.path());
+    QProcess velquor;
+    velquor.setProcessEnvironment(env);
+    velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
+    ASSERT_TRUE(velquor.waitForStarted(10000));
+    OnDisplay on(server.display());
+    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAllStandardError().toStdString();
+    const QStringList own = QDir(temporary.path()).entryList({"runtime-*"}, QDir::Dirs);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(temporary.path() + '/' + own[0] + "/tarvin.lock"));
+    ASSERT_TRUE(xwin::closeWindow(server.display(), kCaption));
+    ASSERT_TRUE(velquor.waitForFinished(20000));
+    EXPECT_EQ(velquor.exitCode(), 0);
+    EXPECT_EQ(velquor.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(velquor.readAllStandardOutput().toStdString(), "");
+}
+
 namespace {
 
 const QString kForm = QStringLiteral("0971 Declaración Pago Anual Impuesto a la Renta e ITF");

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +90,120 @@ TEST_F(SingleCopy, ALockLeftByACrashedCopyDoesNotBlock)
     ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("tarvin.lock"))));
     SingleInstance next(QStringLiteral("tarvin"), dir.path());
     EXPECT_TRUE(next.tryAcquire());
+}
+
+TEST_F(SingleCopy, ALockWhoseHolderIsGoneNeverBlocks)
+{
+    // A dead process's number: a child that has ended.
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("tarvin.lock"));
+    const struct {
+        const char *what;
+        QByteArray content;
+    } left[] = {
+        {"killed between creating the file and filling it", ""},
+        {"a file that says nothing readable", "\n\n\x01\xff"},
+        {"a dead process's number", QByteArray::number(dead) + "\ntarvin\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    for (const auto &c : left) {
+        SCOPED_TRACE(c.what);
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        SingleInstance next(QStringLiteral("tarvin"), dir.path());
+        EXPECT_TRUE(next.tryAcquire());
+        SingleInstance second(QStringLiteral("tarvin"), dir.path());
+        EXPECT_FALSE(second.tryAcquire()) << "and then holds it";
+    }
+
+    // A holder killed outright while it runs.
+    const pid_t pid = childHolding(false);
+    ASSERT_GT(pid, 0);
+    SingleInstance refused(QStringLiteral("tarvin"), dir.path());
+    EXPECT_FALSE(refused.tryAcquire()) << "while it lives";
+    kill(pid, SIGKILL);
+    endChild(pid);
+    SingleInstance next(QStringLiteral("tarvin"), dir.path());
+    EXPECT_TRUE(next.tryAcquire());
+}
+
+TEST_F(SingleCopy, ARunningCopyIsRefusedWhateverItsFileSays)
+{
+    // Only the running holder counts, not what its file holds: emptied or rewritten, still refused.
+    const pid_t pid = childHolding(false);
+    ASSERT_GT(pid, 0);
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("tarvin.lock")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    SingleInstance second(QStringLiteral("tarvin"), dir.path());
+    EXPECT_FALSE(second.tryAcquire());
+    endChild(pid);
+    EXPECT_TRUE(second.tryAcquire());
+}
+
+// Qt's messages while the lock's folder is chosen.
+QStringList qtMessages;
+
+class LockFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        savedXdg = qgetenv("XDG_RUNTIME_DIR");
+        hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        savedTmp = qgetenv("TMPDIR");
+        hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        qtMessages.clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { qtMessages << m; });
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previous);
+        hadXdg ? qputenv("XDG_RUNTIME_DIR", savedXdg) : qunsetenv("XDG_RUNTIME_DIR");
+        hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
+    }
+    static int modeOf(const QString &path)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+    QTemporaryDir tmp;
+    QByteArray savedXdg, savedTmp;
+    bool hadXdg = false, hadTmp = false;
+    QtMessageHandler previous = nullptr;
+};
+
+TEST_F(LockFolder, WithoutARuntimeFolderOneOfTheUsersOwnAndNothingSaid)
+{
+    const QString own = tmp.path() + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+    {
+        SingleInstance lock(QStringLiteral("quenor"));
+        EXPECT_EQ(lock.path(), own + QStringLiteral("/quenor.lock"));
+        EXPECT_TRUE(lock.tryAcquire());
+        EXPECT_EQ(modeOf(own), 0700);
+    }
+    EXPECT_EQ(qtMessages, QStringList());
+
+    // An existing folder of ours is made private again.
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+    EXPECT_EQ(SingleInstance::lockFolder(), own);
+    EXPECT_EQ(modeOf(own), 0700);
+
+    // A link in its place is not followed: the folder named by the user's number.
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_TRUE(QFile::link(tmp.path(), own));
+    EXPECT_EQ(SingleInstance::lockFolder(), tmp.path() + QStringLiteral("/runtime-%1").arg(getuid()));
+
+    // With a runtime folder, that one.
+    qputenv("XDG_RUNTIME_DIR", "/run/user/4242");
+    EXPECT_EQ(SingleInstance::lockFolder(), QStringLiteral("/run/user/4242"));
+    EXPECT_EQ(qtMessages, QStringList());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/platform/vb/PrintQt.h"
 #include "tests/support/ArchivosEspeciales.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,27 @@ TEST_F(PrivateProfileTest, WritingCreatesTheFile)
 {
     ASSERT_TRUE(WritePrivateProfileString("Options", "SysPath", "/opt/", "ZAVIN.INI"));
     EXPECT_EQ(bytesOf("ZAVIN.INI"), QByteArray("[Options]\r\nSysPath=/opt/\r\n"));
+}
+
+TEST_F(PrivateProfileTest, WritingWithNoRoomLeavesTheFileAsItWas)
+{
+    // In a child that may not write a file past 80 bytes, as on a full disk.
+    const auto writes = [](const QString &value) {
+        return inChildWithFileSizeLimit(80, [&] {
+            return QByteArray(WritePrivateProfileString("Options", "SystemDB", value, "ZAVIN.INI") ? "true" : "false");
+        });
+    };
+    const QString longValue = QStringLiteral("/opt/renta/").repeated(8) + QStringLiteral("ZAVIN.MDW");
+    EXPECT_EQ(writes(longValue).toStdString(), "false");
+    EXPECT_EQ(bytesOf("ZAVIN.INI"), "<missing>") << "not created";
+
+    const QByteArray settings = "[Options]\r\nSysPath=/opt/renta/\r\nDBName=renta.mdb\r\n";
+    put("ZAVIN.INI", settings);
+    EXPECT_EQ(writes(longValue).toStdString(), "false");
+    EXPECT_EQ(bytesOf("ZAVIN.INI"), settings) << "neither cut nor emptied";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZAVIN.INI"});
+    EXPECT_EQ(writes(QStringLiteral("/o/Z")).toStdString(), "true") << "what fits is written";
+    EXPECT_EQ(get("Options", "SystemDB"), "/o/Z");
 }
 
 TEST_F(PrivateProfileTest, WindowsDirectory)

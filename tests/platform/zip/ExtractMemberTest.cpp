@@ -4,6 +4,7 @@
 #include "platform/zip/ExtractMember.h"
 
 #include "tests/support/ArchivosEspeciales.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ZipEscrito.h"
 
@@ -13,6 +14,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -160,6 +164,22 @@ TEST_F(ExtractMemberTest, NoFolderIsMadeAndOnlyAPlainNameIsWritten)
         EXPECT_FALSE(r.ok()) << bad;
     }
     EXPECT_EQ(contents(), QStringList());
+}
+
+TEST_F(ExtractMemberTest, NoRoomLeavesTheFolderAsItWas)
+{
+    // In a child that may not write a file past 4 KB, as on a full disk: a member of 10 KB.
+    const QString member = QString::fromLatin1(kMember);
+    write({{member, kData.repeated(220)}});
+    put(target() + u'/' + member, "left by an earlier run");
+    const QStringList before = contents();
+    const QByteArray said = inChildWithFileSizeLimit(4096, [this] {
+        const zipfile::Result r = extract();
+        return QByteArray::number(int(r.failure)) + ' ' + r.detail.toUtf8();
+    });
+    EXPECT_EQ(said.toStdString(), QByteArray::number(int(zipfile::Failure::CannotWrite)).toStdString() + " "
+                                      + (target() + u'/' + member).toStdString() + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(contents(), before);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "reports/files/Escritores.h"
 #include "reports/files/Reporte.h"
 #include "platform/db/JetError.h"
+#include "platform/files/Files.h"
 #include "tests/reports/ReportesInstalacion.h"
+#include "tests/support/FileSizeLimit.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace reportes;
@@ -126,27 +126,45 @@ TEST_F(Reportes, FallasDelInicioYDelFinNoDejanFilaNiArchivo)
 
 TEST_F(Reportes, DiscoLlenoNoDejaFilaNiArchivo)
 {
-    // A real write failure: the process may not write past a few kilobytes.
-    struct rlimit antes {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    int numero = 0;
-    {
-        Reporte rep(QStringLiteral("RPJ014"), 6, QString());
-        struct rlimit poco = antes;
-        poco.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
-        numero = errorDe([&] {
-            for (int i = 0; i < 2000; ++i)
-                ImprimePos(100, 100 + i, QStringLiteral("una línea de texto"), false, 8, 0);
-            rep.Termina();
+    // A real write failure, in a child that may not write a file past `limite` bytes: a
+    // full disk is 61 wherever it shows, while the lines are written or at the end, and
+    // every write after the first failure fails the same way.
+    const struct {
+        int lineas;
+        qint64 limite;
+        const char *esperado;
+    } casos[] = {
+        {2000, 4096, "al escribir 61, otra vez 61, fallido"},   // 2000 lines do not wait for the end
+        {10, 100, "al terminar 61"},                              // a few lines reach the disk at the end
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lineas);
+        const QByteArray dicho = inChildWithFileSizeLimit(c.limite, [&] {
+            Reporte rep(QStringLiteral("RPJ014"), 6, QString());
+            QString descripcion;
+            const int alEscribir = errorDe(
+                [&] {
+                    for (int i = 0; i < c.lineas; ++i)
+                        ImprimePos(100, 100 + i, QStringLiteral("una línea de texto"), false, 8, 0);
+                },
+                &descripcion);
+            QByteArray r;
+            if (alEscribir) {
+                r = "al escribir " + QByteArray::number(alEscribir) + ", otra vez "
+                    + QByteArray::number(errorDe([] { ImprimeLinea(QStringLiteral("otra")); }))
+                    + (rep.fallido() ? ", fallido" : "");
+            } else {
+                r = "al terminar " + QByteArray::number(errorDe([&] { rep.Termina(); }, &descripcion));
+            }
+            // The message names the folder the report was going to.
+            if (descripcion != QStringLiteral("Disk full: ") + files::resolvePath(core::gsRutaRpt))
+                r += " [" + descripcion.toUtf8() + "]";
+            return r;
         });
-        setrlimit(RLIMIT_FSIZE, &antes);
+        EXPECT_EQ(dicho.toStdString(), c.esperado);
+        EXPECT_TRUE(archivosRpt().isEmpty());
+        EXPECT_TRUE(spool().isEmpty());
     }
-    std::signal(SIGXFSZ, senal);
-    EXPECT_TRUE(numero == 61 || numero == 75) << numero;
-    EXPECT_TRUE(archivosRpt().isEmpty());
-    EXPECT_TRUE(spool().isEmpty());
 }
 
 TEST_F(Reportes, UnidoALaTransaccionDelLlamador)

@@ -1,6 +1,8 @@
 #include "core/ui/ErrorImpresion.h"
 #include "reports/files/Escritores.h"
+#include "platform/files/Files.h"
 #include "tests/reports/ui/Impresion.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace reportes;
 
@@ -109,6 +111,31 @@ TEST_F(Declaracion, FallaDeLasHojasDejaElArchivoConSusEtiquetas)
                                "<!Color!>&H00FFFFC0&<!/Color!>"})); // the estimate made before the sheets
     }
     EXPECT_EQ(spool().size(), 2);
+}
+
+TEST_F(Declaracion, DiscoLlenoUnSoloMensaje)
+{
+    // In a child that may not write a file past 4 KB, as on a full disk: the report is
+    // dropped and its error shown once, as 61, whether the sheets or the end hit it.
+    for (const int lineas : {5000, 200}) {
+        SCOPED_TRACE(lineas);
+        const QByteArray dicho = inChildWithFileSizeLimit(4096, [&] {
+            setHojasDePrueba([&] {
+                for (int i = 0; i < lineas; ++i)
+                    ImprimePos(300, 350 + i, QStringLiteral("una línea de la hoja, larga como las de verdad"), false, 8, 0);
+                Estado().giHojasDecl = 3;
+            });
+            const bool escrito = ImprimeDeclaracion();
+            QStringList dichos{escrito ? QStringLiteral("escrito") : QStringLiteral("no escrito")};
+            for (const ui::MessageRecord &m : avisos)
+                dichos << m.title + QStringLiteral(": ") + m.text;
+            return dichos.join(u'\n').toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(dicho), QStringLiteral("no escrito\nImpresión: Error Técnico : ( 61) Disk full: ")
+                                                + files::resolvePath(core::gsRutaRpt));
+        EXPECT_TRUE(archivosRpt().isEmpty());
+        EXPECT_TRUE(spool().isEmpty());
+    }
 }
 
 TEST_F(Declaracion, TablaDeMensajesDeImpresion)

@@ -6,6 +6,7 @@
 #include "reports/ui/frmPreview.h"
 #include "tests/reports/Poppler.h"
 #include "tests/reports/ui/Impresion.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QProcess>
@@ -196,4 +197,37 @@ TEST_F(Pdf, UnDocumentoSinNombrePropioNoTomaElPdfDeOtro)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
     EXPECT_EQ(archivosRpt(), (QStringList{"00000016.PRN", "00000016.pdf"}));
+}
+
+TEST_F(Pdf, SinLugarEnElDiscoNoQuedaPdfCortado)
+{
+    // In a child that may not write a file past 4 KB, as on a full disk: the PDF engine says
+    // nothing of its failed writes, the end of the document does (61), and the older PDF stays.
+    const QString pdf = rpt(QStringLiteral("00000016.pdf"));
+    QFile viejo(pdf);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("older");
+    viejo.close();
+    const QByteArray dicho = inChildWithFileSizeLimit(4096, [&] {
+        print::Printer &p = print::printer();
+        p.setDocument(QStringLiteral("00000016.PRN"), pdf);
+        for (int hoja = 0; hoja < 3; ++hoja) {
+            if (hoja)
+                p.NewPage();
+            p.setCurrentX(1000);
+            p.setCurrentY(1000);
+            p.Print(QStringLiteral("Hoja %1 de un documento que no cabe").arg(hoja));
+        }
+        try {
+            p.EndDoc();
+        } catch (const vb::RuntimeError &e) {
+            return QByteArray::number(e.number()) + ' ' + e.what();
+        }
+        return QByteArray("impreso");
+    });
+    EXPECT_EQ(QString::fromUtf8(dicho), QStringLiteral("61 Disk full: ") + pdf);
+    QFile leido(pdf);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll(), QByteArray("older"));
+    EXPECT_EQ(QDir(core::gsRutaRpt).entryList(QDir::Files | QDir::Hidden), QStringList{"00000016.pdf"});
 }
