@@ -145,8 +145,10 @@ ImportacionBalance::Resultado ImportacionBalance::ejecuta()
         const QString ruta = files::resolvePath(rutaErrores());
         if (errores.isEmpty()) {
             QFile::remove(ruta);
-        } else if (!files::writeLines(ruta, errores)) {
-            throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + ruta);
+        } else {
+            files::WriteFailure fallo;
+            if (!files::writeLines(ruta, errores, &fallo))
+                throw fallo.runtimeError();
         }
     };
     const auto resultado = importacion.ejecuta(etapas);

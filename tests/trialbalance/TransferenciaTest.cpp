@@ -137,11 +137,13 @@ TEST_F(Transferencia, UnaCarpetaQueNoSePuedeEscribir)
         Carpeta carpeta;
         QByteArray contenido;
         bool importa;
+        const char *error; // the runtime's error when the run is refused
     } casos[] = {
-        {"the current folder without TMP or RPT", SinTmpNiRpt, "101|1||||||||\r\n", true},
-        {"RPT not a folder, nothing rejected", RptNoEsCarpeta, "101|1||||||||\r\n", true},
-        {"RPT not a folder, a rejected line", RptNoEsCarpeta, "101|1||||||||\r\nzzz|1||||||||\r\n", false},
-        {"the disk full", DiscoLleno, "101|1||||||||\r\n" + rechazadas, false},
+        {"the current folder without TMP or RPT", SinTmpNiRpt, "101|1||||||||\r\n", true, ""},
+        {"RPT not a folder, nothing rejected", RptNoEsCarpeta, "101|1||||||||\r\n", true, ""},
+        {"RPT not a folder, a rejected line", RptNoEsCarpeta, "101|1||||||||\r\nzzz|1||||||||\r\n", false,
+         "75 Path/File access error: "},
+        {"the disk full", DiscoLleno, "101|1||||||||\r\n" + rechazadas, false, "61 Disk full: "},
     };
     const QString rpt = core::gsRutaRpt;
     QFile noEsCarpeta(folder() + QStringLiteral("RPT_ARCHIVO"));
@@ -181,7 +183,7 @@ TEST_F(Transferencia, UnaCarpetaQueNoSePuedeEscribir)
             EXPECT_TRUE(d->importado());
         } else {
             ASSERT_EQ(mensajes.size(), 1u);
-            EXPECT_EQ(mensajes[0].text, QStringLiteral("Error Tecnico: 75 Path/File access error: ") + errores);
+            EXPECT_EQ(mensajes[0].text, QStringLiteral("Error Tecnico: ") + QLatin1String(c.error) + errores);
             EXPECT_EQ(mensajes[0].style, ui::vbCritical);
             EXPECT_EQ(mensajes[0].title, QStringLiteral("Error"));
             EXPECT_EQ(valor("101", "summay_d"), QStringLiteral("777"));
