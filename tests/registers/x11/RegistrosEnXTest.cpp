@@ -21,31 +21,19 @@
 #include "registers/frmRetDistribucionUtil.h"
 #include "tests/registers/DialogoFixture.h"
 #include "tests/support/AlMostrarse.h"
+#include "tests/support/PruebaEnX.h"
 #include "tests/support/Rotulos.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 TEST(RegistrosEnX, CadaVentanaComoLaVeElUsuario)
 {
-    if (XSession::isInner())
-        GTEST_SKIP() << "the inner run";
-    if (!XSession::missing().isEmpty())
-        GTEST_SKIP() << XSession::missing().toStdString();
-    XSession x;
-    ASSERT_TRUE(x.start(QSize(1024, 768))) << x.error().toStdString();
-    QTemporaryDir runtime;
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QString salida;
-    EXPECT_EQ(x.runInner(QStringLiteral("RegistrosEnXInterior.*"), &salida, extra), 0) << salida.toStdString();
-    EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+    enx::CorreInterior(QStringLiteral("RegistrosEnXInterior.*"), 1);
 }
 
 // Runs inside the test above, on its display.
@@ -87,26 +75,7 @@ protected:
     // checks its captions.
     void foto(QWidget *ventana, const QString &nombre)
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << nombre.toStdString();
-        QRect antes;
-        for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
-            QTest::qWait(100);
-            const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
-            if (ahora.size() != ventana->size() && ahora == antes)
-                break;
-            antes = ahora;
-        }
-        QTest::qWait(150); // the last paint
-        const QImage pantalla = xwin::grabScreen(qgetenv("DISPLAY"));
-        ASSERT_FALSE(pantalla.isNull());
-        EXPECT_TRUE(pantalla.save(QDir(PANTALLAS_DIR).filePath(nombre + QStringLiteral(".png"))));
-        EXPECT_GT(xwin::colours(pantalla), 10) << nombre.toStdString() << ": a painted window";
-        // A fixed dialog: its own buttons close it, the window manager offers none.
-        const xwin::MotifHints h = xwin::motifHints(qgetenv("DISPLAY"), ventana->winId());
-        EXPECT_FALSE(h.close() || h.minimize() || h.maximize())
-            << nombre.toStdString() << ": " << h.present << " " << h.flags << " " << h.functions << " " << h.decorations;
-        for (const QString &c : rotulosCortados(ventana))
-            ADD_FAILURE() << nombre.toStdString() << ": " << c.toStdString();
+        enx::FotoDeDialogoFijo(ventana, QStringLiteral(PANTALLAS_DIR), nombre);
         ++fotos;
     }
 
