@@ -30,7 +30,6 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kFlagDetalle = 88; // the list-044 flag of the types these dialogs offer
 
 QLabel *rotulo(const QString &texto, QWidget *padre, int x, int y, QWidget *companero)
@@ -115,21 +114,14 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     });
     optDesc->alElegir = [this](int i) { optDesc_Click(i); };
     for (QRadioButton *b : {optDesc->boton(0), optDesc->boton(1)}) {
-        ui::KeyFilter::install(b, [](int tecla) {
-            if (tecla != kEnter)
-                return tecla;
-            ui::EnviaTecla(QStringLiteral("TAB"));
-            return 0;
-        });
+        ui::KeyFilter::install(b, ui::TeclaAvanzaConEnter);
     }
     ui::KeyFilter::install(TxtNumDoc, [this](int tecla) { return TxtNumDoc_KeyPress(tecla); });
     ui::PasteGuard::install(TxtNumDoc);
     for (CajaTexto *nombre : {TxtRazon, TxtApePat, txtApeMat, txtNombre1}) {
         ui::KeyFilter::install(nombre, [](int tecla) {
-            if (tecla == kEnter) {
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            if (ui::AvanzaConEnter(tecla))
                 return 0;
-            }
             return core::goUtil->FiltraTeclaNombre(TeclaMayuscula(tecla), 0);
         });
         ui::PasteGuard::install(nombre);
@@ -251,10 +243,8 @@ int BloqueDocumento::TxtNumDoc_KeyPress(int KeyAscii)
         }
         return 0;
     }
-    if (KeyAscii == kEnter) {
-        ui::EnviaTecla(QStringLiteral("TAB"));
+    if (ui::AvanzaConEnter(KeyAscii))
         return 0;
-    }
     if (vb::Mid(cboDocumento->currentText(), 71, 1) == QLatin1String("5"))
         KeyAscii = core::goUtil->FiltraTeclaNumero(KeyAscii, false, 0, 0);
     else

@@ -26,7 +26,6 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 const QString kFormatoSaldo = QStringLiteral("###############");
 
 } // namespace
@@ -47,10 +46,8 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
     ui::placeTwips(cmdAccion[1], 7680, 3480, 1215, 375);
 
     ui::KeyFilter::install(txtSaldo, [this](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        if (ui::AvanzaConEnter(tecla))
             return 0;
-        }
         marcaCambio();
         return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
     });
