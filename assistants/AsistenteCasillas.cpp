@@ -50,8 +50,7 @@ void AsistenteCasillas::grabaCasillas()
 void AsistenteCasillas::bloqueaCampos()
 {
     for (auto &[i, campo] : TxtMonto) {
-        campo->setBloqueada(true);
-        ui::setBackColor(campo, ui::buttonFaceColor());
+        ui::setBloqueadaGris(campo);
     }
 }
 

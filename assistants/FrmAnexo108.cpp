@@ -157,16 +157,14 @@ bool FrmAnexo108::marcoVisible() const
 void FrmAnexo108::sigue(int i)
 {
     CampoMonto *c = TxtMonto.at(i);
-    c->setBloqueada(true);
-    ui::setBackColor(c, ui::buttonFaceColor());
+    ui::setBloqueadaGris(c);
     c->setText(TxtMonto.at(i - 4)->text());
 }
 
 void FrmAnexo108::libera(int i, bool vacia)
 {
     CampoMonto *c = TxtMonto.at(i);
-    c->setBloqueada(false);
-    ui::setBackColor(c, Qt::white);
+    ui::setBloqueadaGris(c, false);
     if (vacia)
         c->setText(QString());
 }

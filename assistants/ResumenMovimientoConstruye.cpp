@@ -163,8 +163,7 @@ CampoMonto *ResumenMovimiento::nuevoCampo(const ColumnaMovimiento &c, QWidget *p
         return new CampoPorcentaje(padre);
     case Tipo::TotalCargos: {
         auto *campo = new CampoMonto(formatoMonto(true), padre);
-        campo->setBloqueada(true);
-        ui::setBackColor(campo, ui::buttonFaceColor());
+        ui::setBloqueadaGris(campo);
         campo->alEnter = nullptr;
         // Every key moves on: nothing is typed into the computed charges.
         campo->filtro = [](int) {
@@ -224,8 +223,7 @@ void ResumenMovimiento::construyeColumnas()
         caja->setObjectName(QStringLiteral("TxtTotal_%1").arg(fila));
         caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (m_diseno.totalBloqueado) {
-            caja->setBloqueada(true);
-            ui::setBackColor(caja, ui::buttonFaceColor());
+            ui::setBloqueadaGris(caja);
         } else {
             caja->setEnabled(false);
             ui::setBackColor(caja, QColor(0xC0, 0xC0, 0xC0));

@@ -72,8 +72,7 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     txtDescDoc = CajaEn("txtDescDoc", 0, FraDocumento1, 960, 660, 2355);
     txtDescDoc->setEnteroEnTooltip(true);
     txtDescDoc->setEnabled(false);
-    txtDescDoc->setBloqueada(true);
-    ui::setBackColor(txtDescDoc, ui::buttonFaceColor());
+    ui::setBloqueadaGris(txtDescDoc);
     rotulo(QStringLiteral("Descripción :"), FraDocumento1, 960, 420, txtDescDoc);
     TxtNumDoc = CajaEn("TxtNumDoc", 8, FraDocumento1, 120, 1455, 2000);
     TxtNumDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

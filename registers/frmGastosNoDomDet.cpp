@@ -35,8 +35,7 @@ const QString kImporte = QStringLiteral("###,###,###,##0.00");
 void cierra(CajaTexto *c)
 {
     c->setEnabled(false);
-    c->setBloqueada(true);
-    ui::setBackColor(c, ui::buttonFaceColor());
+    ui::setBloqueadaGris(c);
 }
 
 } // namespace
@@ -206,8 +205,7 @@ void frmGastosNoDomDet::abreTasaYTributo(bool abiertos)
 {
     for (CajaTexto *c : {txtTasa, txtTributo}) {
         c->setEnabled(abiertos);
-        c->setBloqueada(!abiertos);
-        ui::setBackColor(c, abiertos ? QColor(Qt::white) : ui::buttonFaceColor());
+        ui::setBloqueadaGris(c, !abiertos);
     }
 }
 

@@ -96,8 +96,7 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtConRetencion->setBloqueada(true);
     ui::setBackColor(txtConRetencion, QColor(Qt::cyan));
-    txtMontoRetenido->setBloqueada(true);
-    ui::setBackColor(txtMontoRetenido, ui::buttonFaceColor());
+    ui::setBloqueadaGris(txtMontoRetenido);
 
     ui::placeTwips(cmdAccion[0], 5760, 4860, 1215, 375);
     ui::placeTwips(cmdAccion[1], 7200, 4860, 1215, 375);
