@@ -3,6 +3,7 @@
 #include "assistants/CampoMonto.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/ui/MuestraFallo.h"
 #include "declaration/store/FilaCasilla.h"
 #include "declaration/store/TextoCasilla.h"
 #include "platform/db/Recordset.h"
@@ -114,7 +115,7 @@ FrmAnexo108::FrmAnexo108(QWidget *parent) : AsistenteCasillas(parent, 881, 8)
         OptArrastre2003->boton(i)->setLayoutDirection(Qt::RightToLeft);
         ui::placeTwips(OptArrastre2003->boton(i), 1500 + i * 1500, 600, 900, 330);
     }
-    OptArrastre2003->alElegir = [this](int i) { atrapa([this, i] { OptArrastre2003_Click(i); }); };
+    OptArrastre2003->alElegir = [this](int i) { core::Atrapa([this, i] { OptArrastre2003_Click(i); }); };
     FrameArrastre2003->hide();
 
     CmdGrabar = boton(QStringLiteral("&Aceptar"), 5910 - 2 * 1305 - 240, 4500);

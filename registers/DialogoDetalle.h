@@ -91,8 +91,6 @@ protected:
     bool bCargando = false;
 
 private:
-    // Runs a hook; a failure is shown and answers false.
-    bool corre(const std::function<void()> &paso);
     void grabaYLimpia();
 };
 
