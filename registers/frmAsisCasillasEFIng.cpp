@@ -31,7 +31,8 @@ const QString kFormatoSaldo = QStringLiteral("###############");
 } // namespace
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
-    : DialogoDetalle(QStringLiteral("&Grabar"), parent), documento(new BloqueDocumento(this, BloqueDocumento::Variante::Casilla))
+    : DialogoAccion(QStringLiteral("&Grabar"), QStringLiteral("Ya se registró el dato."), 1035, parent),
+      documento(new BloqueDocumento(this, BloqueDocumento::Variante::Casilla))
 {
     setObjectName(QStringLiteral("frmAsisCasillasEFIng"));
     setWindowTitle(QStringLiteral("Detalle de Asistente Casilla "));

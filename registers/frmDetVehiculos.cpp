@@ -36,7 +36,8 @@ const QString kCodigos[] = {QStringLiteral("A2"), QStringLiteral("A3"), QStringL
 
 } // namespace
 
-frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmDetVehiculos::frmDetVehiculos(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("Ya se registró el dato."), 1042, parent)
 {
     setObjectName(QStringLiteral("frmDetVehiculos"));
     setWindowTitle(QStringLiteral("Detalle de Vehículos"));

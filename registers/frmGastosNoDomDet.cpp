@@ -40,7 +40,8 @@ void cierra(CajaTexto *c)
 
 } // namespace
 
-frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("El servicio ya se encuentra registrado "), 1036, parent)
 {
     setObjectName(QStringLiteral("frmGastosNoDomDet"));
     setWindowTitle(QStringLiteral("Gastos Realizados con No Domiciliados Deducibles de la Renta Bruta"));

@@ -53,7 +53,8 @@ QString guardado(const QString &texto)
 
 } // namespace
 
-frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmNoDomic::frmNoDomic(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("Ya se registró el gasto."), 1036, parent)
 {
     setObjectName(QStringLiteral("frmNoDomic"));
     setWindowTitle(QStringLiteral("Gastos Realizados con no domiciliados deducibles de la Renta Bruta"));

@@ -55,7 +55,8 @@ bool fechaEnRango(const QString &texto)
 } // namespace
 
 frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
-    : DialogoDetalle(QStringLiteral("&Grabar"), parent), documento(new BloqueDocumento(this, BloqueDocumento::Variante::Retencion))
+    : DialogoAccion(QStringLiteral("&Grabar"), QStringLiteral("La retención ya existe"), 1041, parent),
+      documento(new BloqueDocumento(this, BloqueDocumento::Variante::Retencion))
 {
     setObjectName(QStringLiteral("frmRetDistribucionUtil"));
     setWindowTitle(QStringLiteral("Detalle de Retención 4.1% - Distribución de Utilidades"));
