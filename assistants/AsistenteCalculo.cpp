@@ -3,8 +3,8 @@
 #include "assistants/CabeceraProvisional.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/ui/MuestraFallo.h"
 #include "declaration/store/ClaveDeclaracion.h"
-#include "declaration/store/MuestraFallo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
@@ -26,7 +26,7 @@ void AsistenteCalculo::Form_Cargar()
 {
     // Selects and writes trim the RUC; so do the deletes, or stale rows would stay.
     sRuc = core::Trim(sRuc);
-    const bool cargado = atrapa([this] {
+    const bool cargado = core::Atrapa([this] {
         const ui::Hourglass reloj;
         Form_Load();
     });
@@ -35,23 +35,12 @@ void AsistenteCalculo::Form_Cargar()
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
         return;
     }
-    atrapa([this] { Form_Cargado(); });
-}
-
-bool AsistenteCalculo::atrapa(const std::function<void()> &manejador)
-{
-    try {
-        manejador();
-        return true;
-    } catch (...) {
-        declaracion::MuestraFallo(std::current_exception());
-        return false;
-    }
+    core::Atrapa([this] { Form_Cargado(); });
 }
 
 bool AsistenteCalculo::graba(const std::function<void()> &escritura)
 {
-    return atrapa([&] {
+    return core::Atrapa([&] {
         const ui::Hourglass reloj;
         db::Transaction transaccion(*core::gdbDatos, true);
         if (iAccion == 0)

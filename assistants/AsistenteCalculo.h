@@ -4,7 +4,7 @@
 // family shares lives here:
 //   - the Load runs at the first show, under the busy pointer, with sRuc trimmed once; a failed
 //     one shows "Error" and closes the assistant with dTotal 0 (the box's formula recomputes it);
-//   - every handler runs through atrapa(): a failure is shown as the declaration form shows one
+//   - every handler runs through core::Atrapa(): a failure is shown as every form shows one
 //     and never crosses a signal;
 //   - Aceptar's writes run through graba(): the placeholder header first when the declaration
 //     was opened as new, then the assistant's deletes and writes, in one write transaction; a
@@ -45,8 +45,6 @@ protected:
     // Runs after the Load once the busy pointer is gone: the place for a message of the opening.
     virtual void Form_Cargado() {}
 
-    // A handler's body; a failure is shown and answers false.
-    bool atrapa(const std::function<void()> &manejador);
     // Aceptar's deletes and writes behind the placeholder header, all or nothing, under the
     // busy pointer. A failure is shown and answers false.
     bool graba(const std::function<void()> &escritura);

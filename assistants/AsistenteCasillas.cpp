@@ -3,6 +3,7 @@
 #include "assistants/CampoMonto.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/ui/MuestraFallo.h"
 #include "declaration/store/FilaCasilla.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BackColor.h"
@@ -18,7 +19,7 @@ CampoMonto *AsistenteCasillas::nuevoMonto(int i, QWidget *parent)
     auto *campo = new CampoMonto(parent);
     campo->setObjectName(QStringLiteral("TxtMonto_%1").arg(i));
     TxtMonto[i] = campo;
-    connect(campo, &QLineEdit::textChanged, this, [this, i] { atrapa([this, i] { TxtMonto_Change(i); }); });
+    connect(campo, &QLineEdit::textChanged, this, [this, i] { core::Atrapa([this, i] { TxtMonto_Change(i); }); });
     return campo;
 }
 
@@ -50,8 +51,7 @@ void AsistenteCasillas::grabaCasillas()
 void AsistenteCasillas::bloqueaCampos()
 {
     for (auto &[i, campo] : TxtMonto) {
-        campo->setBloqueada(true);
-        ui::setBackColor(campo, ui::buttonFaceColor());
+        ui::setBloqueadaGris(campo);
     }
 }
 

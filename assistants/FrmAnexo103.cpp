@@ -1,6 +1,7 @@
 #include "assistants/FrmAnexo103.h"
 
 #include "assistants/CampoMonto.h"
+#include "core/ui/MuestraFallo.h"
 #include "platform/ui/Twips.h"
 
 #include <QScrollBar>
@@ -79,7 +80,7 @@ FrmAnexo103::FrmAnexo103(QWidget *parent) : AsistenteConceptos(parent, 520, kCon
     VScroll1->setFocusPolicy(Qt::NoFocus);
     ui::placeTwips(VScroll1, 60 + 9085 + 30, 600, 255, 13 * 420);
     // Changing and scrolling alike turn the page.
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { atrapa([this] { VScroll1_Change(); }); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { core::Atrapa([this] { VScroll1_Change(); }); });
 
     // Enter on the last field of a page shows the other page.
     TxtMonto.at(12)->alEnter = [this] { VScroll1->setValue(2); };

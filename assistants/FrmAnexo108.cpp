@@ -3,6 +3,7 @@
 #include "assistants/CampoMonto.h"
 #include "core/data/DatosCompartidos.h"
 #include "core/data/Globales.h"
+#include "core/ui/MuestraFallo.h"
 #include "declaration/store/FilaCasilla.h"
 #include "declaration/store/TextoCasilla.h"
 #include "platform/db/Recordset.h"
@@ -114,7 +115,7 @@ FrmAnexo108::FrmAnexo108(QWidget *parent) : AsistenteCasillas(parent, 881, 8)
         OptArrastre2003->boton(i)->setLayoutDirection(Qt::RightToLeft);
         ui::placeTwips(OptArrastre2003->boton(i), 1500 + i * 1500, 600, 900, 330);
     }
-    OptArrastre2003->alElegir = [this](int i) { atrapa([this, i] { OptArrastre2003_Click(i); }); };
+    OptArrastre2003->alElegir = [this](int i) { core::Atrapa([this, i] { OptArrastre2003_Click(i); }); };
     FrameArrastre2003->hide();
 
     CmdGrabar = boton(QStringLiteral("&Aceptar"), 5910 - 2 * 1305 - 240, 4500);
@@ -157,16 +158,14 @@ bool FrmAnexo108::marcoVisible() const
 void FrmAnexo108::sigue(int i)
 {
     CampoMonto *c = TxtMonto.at(i);
-    c->setBloqueada(true);
-    ui::setBackColor(c, ui::buttonFaceColor());
+    ui::setBloqueadaGris(c);
     c->setText(TxtMonto.at(i - 4)->text());
 }
 
 void FrmAnexo108::libera(int i, bool vacia)
 {
     CampoMonto *c = TxtMonto.at(i);
-    c->setBloqueada(false);
-    ui::setBackColor(c, Qt::white);
+    ui::setBloqueadaGris(c, false);
     if (vacia)
         c->setText(QString());
 }

@@ -71,8 +71,7 @@ void FrmAnexo128::Form_Load()
     if (bHistorico) {
         for (auto *columna : {&TxtUtilSaldo, &TxtCompen, &TxtOtrosCred, &TxtPagos}) {
             for (auto &[i, campo] : *columna) {
-                campo->setBloqueada(true);
-                ui::setBackColor(campo, ui::buttonFaceColor());
+                ui::setBloqueadaGris(campo);
             }
         }
         CmdGrabar->hide();

@@ -2,6 +2,7 @@
 
 #include "assistants/CampoMonto.h"
 #include "assistants/FrmAnexo128.h"
+#include "core/ui/MuestraFallo.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ QLabel *etiqueta(const QString &texto, QWidget *parent, Qt::Alignment alineacion
 CampoMonto *FrmAnexo128::tipeado(int i, QWidget *parent)
 {
     auto *campo = new CampoMonto(parent);
-    connect(campo, &QLineEdit::textChanged, this, [this, i] { atrapa([this, i] { CalcularTotal(i); }); });
+    connect(campo, &QLineEdit::textChanged, this, [this, i] { core::Atrapa([this, i] { CalcularTotal(i); }); });
     return campo;
 }
 
@@ -64,7 +65,7 @@ void FrmAnexo128::construye()
         TxtPagos[i] = tipeado(i, this);
         TxtTotal[i] = cajaCalculada(this);
         TxtActual[i] = cajaCalculada(this);
-        connect(TxtActual[i], &QLineEdit::textChanged, this, [this] { atrapa([this] { TxtActual_Change(); }); });
+        connect(TxtActual[i], &QLineEdit::textChanged, this, [this] { core::Atrapa([this] { TxtActual_Change(); }); });
         QWidget *fila[7] = {lblA131[i - 1], TxtUtilSaldo[i], TxtCompen[i], TxtOtrosCred[i], TxtPagos[i],
                             TxtTotal[i],    TxtActual[i]};
         for (int k = 0; k < 7; ++k)
@@ -94,5 +95,5 @@ void FrmAnexo128::construye()
     QWidget::setTabOrder(cmdCerrar, CmdImportar);
     connect(CmdGrabar, &QPushButton::clicked, this, [this] { CmdGrabar_Click(); });
     connect(cmdCerrar, &QPushButton::clicked, this, [this] { cmdCerrar_Click(); });
-    connect(CmdImportar, &QPushButton::clicked, this, [this] { atrapa([this] { CmdImportar_Click(); }); });
+    connect(CmdImportar, &QPushButton::clicked, this, [this] { core::Atrapa([this] { CmdImportar_Click(); }); });
 }

@@ -113,19 +113,11 @@ FrmImportar::FrmImportar(QWidget *parent) : core::DialogoFijo(parent)
         carpetaFallida(numero, descripcion);
     });
     // Enter moves on from either list; Space on the folders reads the folder again.
-    ui::KeyFilter::install(DrvLst, [](int tecla) {
-        if (tecla != 13)
-            return tecla;
-        ui::EnviaTecla(QStringLiteral("TAB"));
-        return 0;
-    });
+    ui::KeyFilter::install(DrvLst, ui::TeclaAvanzaConEnter);
     ui::KeyFilter::install(DirList, [this](int tecla) {
         if (tecla == 32)
             listas->refresh();
-        if (tecla != 13)
-            return tecla;
-        ui::EnviaTecla(QStringLiteral("TAB"));
-        return 0;
+        return ui::TeclaAvanzaConEnter(tecla);
     });
 }
 

@@ -94,12 +94,10 @@ void ResumenMovimiento::Form_Load()
     if (bHistorico) {
         for (Columna &col : m_columnas)
             for (auto &[fila, campo] : col) {
-                campo->setBloqueada(true);
-                ui::setBackColor(campo, ui::buttonFaceColor());
+                ui::setBloqueadaGris(campo);
             }
         for (auto &[fila, campo] : TxtTotalA) {
-            campo->setBloqueada(true);
-            ui::setBackColor(campo, ui::buttonFaceColor());
+            ui::setBloqueadaGris(campo);
         }
         CmdGrabar->hide();
     }

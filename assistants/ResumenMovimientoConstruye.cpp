@@ -5,6 +5,7 @@
 #include "assistants/CampoPorcentaje.h"
 #include "assistants/CampoRetiro.h"
 #include "assistants/ResumenMovimiento.h"
+#include "core/ui/MuestraFallo.h"
 #include "platform/ui/BackColor.h"
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/EnviaTecla.h"
@@ -132,7 +133,7 @@ void ResumenMovimiento::construye()
         campo->filtro = soloDigitos;
         TxtTotalA[c] = campo;
         ui::placeTwips(campo, 120, m_diseno.filas[c - 1], kAncho, altoFila(c));
-        connect(campo, &QLineEdit::textChanged, this, [this] { atrapa([this] { totalAjustado(); }); });
+        connect(campo, &QLineEdit::textChanged, this, [this] { core::Atrapa([this] { totalAjustado(); }); });
     }
     TxtTotalCasA = cajaCalculada(Frame3);
     TxtTotalCasA->setObjectName(QStringLiteral("TxtTotalCasA"));
@@ -141,7 +142,7 @@ void ResumenMovimiento::construye()
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
     ui::placeTwips(HScroll1, 1320, 5700, 8040, 255);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { atrapa([this] { HScroll1_Change(); }); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { core::Atrapa([this] { HScroll1_Change(); }); });
 
     CmdGrabar = boton(QStringLiteral("&Aceptar"), 6700, 6045);
     cmdCerrar = boton(QStringLiteral("&Cancelar"), 8035, 6045);
@@ -163,8 +164,7 @@ CampoMonto *ResumenMovimiento::nuevoCampo(const ColumnaMovimiento &c, QWidget *p
         return new CampoPorcentaje(padre);
     case Tipo::TotalCargos: {
         auto *campo = new CampoMonto(formatoMonto(true), padre);
-        campo->setBloqueada(true);
-        ui::setBackColor(campo, ui::buttonFaceColor());
+        ui::setBloqueadaGris(campo);
         campo->alEnter = nullptr;
         // Every key moves on: nothing is typed into the computed charges.
         campo->filtro = [](int) {
@@ -224,8 +224,7 @@ void ResumenMovimiento::construyeColumnas()
         caja->setObjectName(QStringLiteral("TxtTotal_%1").arg(fila));
         caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (m_diseno.totalBloqueado) {
-            caja->setBloqueada(true);
-            ui::setBackColor(caja, ui::buttonFaceColor());
+            ui::setBloqueadaGris(caja);
         } else {
             caja->setEnabled(false);
             ui::setBackColor(caja, QColor(0xC0, 0xC0, 0xC0));
@@ -236,7 +235,7 @@ void ResumenMovimiento::construyeColumnas()
         }
         TxtTotal[fila] = caja;
         ui::placeTwips(caja, x, m_diseno.filas[fila - 1], kAncho, altoFila(fila));
-        connect(caja, &QLineEdit::textChanged, this, [this] { atrapa([this] { totalHistorico(); }); });
+        connect(caja, &QLineEdit::textChanged, this, [this] { core::Atrapa([this] { totalHistorico(); }); });
     }
     TxtTotalCas = cajaCalculada(Frame2);
     TxtTotalCas->setObjectName(QStringLiteral("TxtTotalCas"));
@@ -257,7 +256,7 @@ void ResumenMovimiento::conectaCampo(size_t k, int fila)
         return; // the rate enters no total
     const bool cargos = tipo == Tipo::Cargo || tipo == Tipo::TotalCargos;
     connect(campo, &QLineEdit::textChanged, this, [this, fila, cargos] {
-        atrapa([this, fila, cargos] {
+        core::Atrapa([this, fila, cargos] {
             CalcularTotal(fila);
             if (cargos)
                 CalcularTotCarPer(fila);

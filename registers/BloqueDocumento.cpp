@@ -30,7 +30,6 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kFlagDetalle = 88; // the list-044 flag of the types these dialogs offer
 
 QLabel *rotulo(const QString &texto, QWidget *padre, int x, int y, QWidget *companero)
@@ -73,8 +72,7 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     txtDescDoc = CajaEn("txtDescDoc", 0, FraDocumento1, 960, 660, 2355);
     txtDescDoc->setEnteroEnTooltip(true);
     txtDescDoc->setEnabled(false);
-    txtDescDoc->setBloqueada(true);
-    ui::setBackColor(txtDescDoc, ui::buttonFaceColor());
+    ui::setBloqueadaGris(txtDescDoc);
     rotulo(QStringLiteral("Descripción :"), FraDocumento1, 960, 420, txtDescDoc);
     TxtNumDoc = CajaEn("TxtNumDoc", 8, FraDocumento1, 120, 1455, 2000);
     TxtNumDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -115,21 +113,14 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     });
     optDesc->alElegir = [this](int i) { optDesc_Click(i); };
     for (QRadioButton *b : {optDesc->boton(0), optDesc->boton(1)}) {
-        ui::KeyFilter::install(b, [](int tecla) {
-            if (tecla != kEnter)
-                return tecla;
-            ui::EnviaTecla(QStringLiteral("TAB"));
-            return 0;
-        });
+        ui::KeyFilter::install(b, ui::TeclaAvanzaConEnter);
     }
     ui::KeyFilter::install(TxtNumDoc, [this](int tecla) { return TxtNumDoc_KeyPress(tecla); });
     ui::PasteGuard::install(TxtNumDoc);
     for (CajaTexto *nombre : {TxtRazon, TxtApePat, txtApeMat, txtNombre1}) {
         ui::KeyFilter::install(nombre, [](int tecla) {
-            if (tecla == kEnter) {
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            if (ui::AvanzaConEnter(tecla))
                 return 0;
-            }
             return core::goUtil->FiltraTeclaNombre(TeclaMayuscula(tecla), 0);
         });
         ui::PasteGuard::install(nombre);
@@ -251,10 +242,8 @@ int BloqueDocumento::TxtNumDoc_KeyPress(int KeyAscii)
         }
         return 0;
     }
-    if (KeyAscii == kEnter) {
-        ui::EnviaTecla(QStringLiteral("TAB"));
+    if (ui::AvanzaConEnter(KeyAscii))
         return 0;
-    }
     if (vb::Mid(cboDocumento->currentText(), 71, 1) == QLatin1String("5"))
         KeyAscii = core::goUtil->FiltraTeclaNumero(KeyAscii, false, 0, 0);
     else

@@ -32,17 +32,6 @@ void DialogoDetalle::rechaza(const QString &texto, QWidget *foco)
         foco->setFocus(Qt::OtherFocusReason);
 }
 
-bool DialogoDetalle::corre(const std::function<void()> &paso)
-{
-    try {
-        paso();
-        return true;
-    } catch (...) {
-        core::MuestraFallo(std::current_exception());
-        return false;
-    }
-}
-
 void DialogoDetalle::Form_Cargar()
 {
     {
@@ -50,12 +39,12 @@ void DialogoDetalle::Form_Cargar()
         bCambio = false;
         bCargando = true;
         IniciaCampos();
-        corre([this] { CargaListas(); });
+        core::Atrapa([this] { CargaListas(); });
     }
     // The row's fields are computed from the lookups: they come first.
-    if (corre([this] { CargaBusquedas(); }) && modoModifica())
-        corre([this] { CargaRegistro(); });
-    corre([this] { TrasCargarRegistro(); });
+    if (core::Atrapa([this] { CargaBusquedas(); }) && modoModifica())
+        core::Atrapa([this] { CargaRegistro(); });
+    core::Atrapa([this] { TrasCargarRegistro(); });
     bCargando = false;
     Form_Activate();
 }
@@ -67,10 +56,10 @@ void DialogoDetalle::Form_Activate()
 
 void DialogoDetalle::grabaYLimpia()
 {
-    if (!corre([this] { GrabaRegistro(); }))
+    if (!core::Atrapa([this] { GrabaRegistro(); }))
         return;
     bCargando = true;
-    corre([this] { LimpiaCampos(); });
+    core::Atrapa([this] { LimpiaCampos(); });
     bCargando = false;
     bCambio = false;
     if (QWidget *foco = focoTrasGrabar(); foco && foco->isEnabled())
@@ -81,16 +70,16 @@ void DialogoDetalle::cmdAccion_Click(int Index)
 {
     if (Index == 0) {
         bool valido = false;
-        if (!corre([&] { valido = Valida(); }) || !valido)
+        if (!core::Atrapa([&] { valido = Valida(); }) || !valido)
             return;
         ui::Hourglass reloj;
         if (modoModifica()) {
-            if (corre([this] { GrabaRegistro(); }))
+            if (core::Atrapa([this] { GrabaRegistro(); }))
                 done(QDialog::Accepted);
             return;
         }
         bool existe = false;
-        if (!corre([&] { existe = ExisteRegistro(); }))
+        if (!core::Atrapa([&] { existe = ExisteRegistro(); }))
             return;
         if (existe) {
             ui::MsgBox(mensajeExiste(), ui::vbOKOnly + ui::vbCritical, windowTitle());
@@ -99,7 +88,7 @@ void DialogoDetalle::cmdAccion_Click(int Index)
             return;
         }
         if (cierraTrasGrabar()) {
-            if (corre([this] { GrabaRegistro(); }))
+            if (core::Atrapa([this] { GrabaRegistro(); }))
                 done(QDialog::Accepted);
             return;
         }
@@ -115,15 +104,15 @@ void DialogoDetalle::cmdAccion_Click(int Index)
     const int respuesta = ui::MsgBox(preguntaSalir(), ui::vbYesNoCancel + ui::vbQuestion, windowTitle());
     if (respuesta == ui::vbNo) {
         bool cierra = false;
-        if (corre([&] { cierra = SalirSinGrabar(); }) && cierra)
+        if (core::Atrapa([&] { cierra = SalirSinGrabar(); }) && cierra)
             done(QDialog::Rejected);
     } else if (respuesta == ui::vbYes) {
         bool valido = false;
-        if (!corre([&] { valido = Valida(); }) || !valido)
+        if (!core::Atrapa([&] { valido = Valida(); }) || !valido)
             return;
         ui::Hourglass reloj;
         // No existence check on this path: an existing key is edited.
-        if (corre([this] { GrabaRegistro(); }))
+        if (core::Atrapa([this] { GrabaRegistro(); }))
             done(QDialog::Accepted);
     }
 }

@@ -91,9 +91,29 @@ protected:
     bool bCargando = false;
 
 private:
-    // Runs a hook; a failure is shown and answers false.
-    bool corre(const std::function<void()> &paso);
     void grabaYLimpia();
+};
+
+// A dialog whose opener names its mode in iAccion, `Modifica` being modify mode's value; its
+// refusal of a key already stored and its help context are fixed when it is built.
+template <typename Accion, Accion Modifica>
+class DialogoAccion : public DialogoDetalle {
+public:
+    Accion iAccion = 0;
+
+protected:
+    DialogoAccion(const QString &guardar, const QString &existe, int contexto, QWidget *parent)
+        : DialogoDetalle(guardar, parent), m_existe(existe), m_contexto(contexto)
+    {
+    }
+
+    bool modoModifica() const override { return iAccion == Modifica; }
+    QString mensajeExiste() const override { return m_existe; }
+    int contextoAyuda() const override { return m_contexto; }
+
+private:
+    QString m_existe;
+    int m_contexto;
 };
 
 } // namespace registros

@@ -26,13 +26,13 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 const QString kFormatoSaldo = QStringLiteral("###############");
 
 } // namespace
 
 frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
-    : DialogoDetalle(QStringLiteral("&Grabar"), parent), documento(new BloqueDocumento(this, BloqueDocumento::Variante::Casilla))
+    : DialogoAccion(QStringLiteral("&Grabar"), QStringLiteral("Ya se registró el dato."), 1035, parent),
+      documento(new BloqueDocumento(this, BloqueDocumento::Variante::Casilla))
 {
     setObjectName(QStringLiteral("frmAsisCasillasEFIng"));
     setWindowTitle(QStringLiteral("Detalle de Asistente Casilla "));
@@ -47,10 +47,8 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget *parent)
     ui::placeTwips(cmdAccion[1], 7680, 3480, 1215, 375);
 
     ui::KeyFilter::install(txtSaldo, [this](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        if (ui::AvanzaConEnter(tecla))
             return 0;
-        }
         marcaCambio();
         return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
     });

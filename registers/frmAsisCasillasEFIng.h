@@ -13,7 +13,7 @@ namespace registros {
 
 class BloqueDocumento;
 
-class frmAsisCasillasEFIng : public DialogoDetalle {
+class frmAsisCasillasEFIng : public DialogoAccion<quint8, 2> {
     Q_OBJECT
     Q_PROPERTY(quint8 iAccion MEMBER iAccion)
     Q_PROPERTY(QString sCasilla MEMBER sCasilla)
@@ -22,7 +22,6 @@ class frmAsisCasillasEFIng : public DialogoDetalle {
 public:
     explicit frmAsisCasillasEFIng(QWidget *parent = nullptr);
 
-    quint8 iAccion = 0;
     QString sCasilla, sTipoDoc, sNumDoc;
     // The UIT of the declared year: "0" until loaded, "" without a row.
     QString sUIT = QStringLiteral("0");
@@ -38,8 +37,6 @@ protected:
     void LimpiaCampos() override;
     void CargaRegistro() override;
 
-    bool modoModifica() const override { return iAccion == 2; }
-    QString mensajeExiste() const override { return QStringLiteral("Ya se registró el dato."); }
     int contextoAyuda() const override;
     void IniciaCampos() override;
     void CargaListas() override;

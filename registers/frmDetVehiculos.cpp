@@ -34,17 +34,10 @@ constexpr int kPunto = 46;
 const QString kAnhoVacio = QStringLiteral("____");
 const QString kCodigos[] = {QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")};
 
-// Enter moves to the next control; the key goes on.
-int enter(int tecla)
-{
-    if (tecla == kEnter)
-        ui::EnviaTecla(QStringLiteral("TAB"));
-    return tecla;
-}
-
 } // namespace
 
-frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmDetVehiculos::frmDetVehiculos(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("Ya se registró el dato."), 1042, parent)
 {
     setObjectName(QStringLiteral("frmDetVehiculos"));
     setWindowTitle(QStringLiteral("Detalle de Vehículos"));
@@ -83,7 +76,8 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
 
     // The plate: upper case, "-" always, other keys by the document filter.
     ui::KeyFilter::install(txtPlaca, [](int tecla) {
-        tecla = TeclaMayuscula(enter(tecla));
+        ui::AvanzaConEnter(tecla);
+        tecla = TeclaMayuscula(tecla);
         if (tecla == '-' || tecla == kEnter)
             return tecla;
         return core::goUtil->FiltraTeclaDocumento(tecla, 0, 0);
@@ -91,15 +85,19 @@ frmDetVehiculos::frmDetVehiculos(QWidget *parent) : DialogoDetalle(QStringLitera
     connect(txtPlaca, &QLineEdit::textChanged, this, [this] { marcaCambio(); });
     // The make: upper case, by the name filter; trimmed on leaving.
     ui::KeyFilter::install(txtMarca, [](int tecla) {
-        tecla = TeclaMayuscula(enter(tecla));
+        ui::AvanzaConEnter(tecla);
+        tecla = TeclaMayuscula(tecla);
         if (tecla == kEnter)
             return tecla;
         return core::goUtil->FiltraTeclaNombre(tecla, 0);
     });
     connect(txtMarca, &QLineEdit::textChanged, this, [this] { marcaCambio(); });
     EventosFoco::instala(txtMarca, {}, [this] { txtMarca->setText(core::Trim(txtMarca->text())); });
-    // The year: Enter moves on; a complete year is checked at once.
-    ui::KeyFilter::install(MkeAnho, [](int tecla) { return enter(tecla); });
+    // The year: Enter moves on and goes on; a complete year is checked at once.
+    ui::KeyFilter::install(MkeAnho, [](int tecla) {
+        ui::AvanzaConEnter(tecla);
+        return tecla;
+    });
     connect(MkeAnho, &QLineEdit::textChanged, this, [this] { MkeAnho_Change(); });
     // The percentage.
     ui::KeyFilter::install(txtSaldo, [this](int tecla) {
@@ -136,7 +134,7 @@ QString frmDetVehiculos::categoria() const
 
 void frmDetVehiculos::txtSaldo_KeyPress(int &KeyAscii)
 {
-    enter(KeyAscii);
+    ui::AvanzaConEnter(KeyAscii);
     KeyAscii = core::goUtil->FiltraTeclaNumero(KeyAscii, true, 0, 0);
     const QString texto = txtSaldo->text();
     if (KeyAscii == kPunto && texto.contains(QLatin1Char('.'))) {

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace registros {
 
-class frmDetVehiculos : public DialogoDetalle {
+class frmDetVehiculos : public DialogoAccion<quint8, 2> {
     Q_OBJECT
     Q_PROPERTY(quint8 iAccion MEMBER iAccion)
     Q_PROPERTY(QString sCategoria MEMBER sCategoria)
@@ -21,7 +21,6 @@ class frmDetVehiculos : public DialogoDetalle {
 public:
     explicit frmDetVehiculos(QWidget *parent = nullptr);
 
-    quint8 iAccion = 0;
     QString sCategoria, sPlaca;
 
     QGroupBox *fraCategoria;
@@ -43,9 +42,6 @@ protected:
     void LimpiaCampos() override;
     void CargaRegistro() override;
 
-    bool modoModifica() const override { return iAccion == 2; }
-    QString mensajeExiste() const override { return QStringLiteral("Ya se registró el dato."); }
-    int contextoAyuda() const override { return 1042; }
 
 private:
     QString sqlVehiculo(const QString &categoria, const QString &placa) const;

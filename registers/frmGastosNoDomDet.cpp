@@ -28,7 +28,6 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kPunto = 46;
 const QString kEntero = QStringLiteral("############");
 const QString kImporte = QStringLiteral("###,###,###,##0.00");
@@ -36,13 +35,13 @@ const QString kImporte = QStringLiteral("###,###,###,##0.00");
 void cierra(CajaTexto *c)
 {
     c->setEnabled(false);
-    c->setBloqueada(true);
-    ui::setBackColor(c, ui::buttonFaceColor());
+    ui::setBloqueadaGris(c);
 }
 
 } // namespace
 
-frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("El servicio ya se encuentra registrado "), 1036, parent)
 {
     setObjectName(QStringLiteral("frmGastosNoDomDet"));
     setWindowTitle(QStringLiteral("Gastos Realizados con No Domiciliados Deducibles de la Renta Bruta"));
@@ -85,10 +84,8 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLi
     });
     // The expense: whole units, plain while focused, grouped after.
     ui::KeyFilter::install(txtGastoCosto, [this](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        if (ui::AvanzaConEnter(tecla))
             return 0;
-        }
         marcaCambio();
         return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
     });
@@ -105,10 +102,8 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLi
     connect(txtGastoCosto, &QLineEdit::textChanged, this, [this] { calculaBase(); });
     // The percentage of a service without a fixed one: 1 to 100.
     ui::KeyFilter::install(txtTasa, [this](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        if (ui::AvanzaConEnter(tecla))
             return 0;
-        }
         marcaCambio();
         return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
     });
@@ -125,10 +120,8 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent) : DialogoDetalle(QStringLi
     });
     // The tribute of a service without a rate: 10 characters, 13 once it holds its point.
     ui::KeyFilter::install(txtTributo, [this](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        if (ui::AvanzaConEnter(tecla))
             return 0;
-        }
         tecla = core::goUtil->FiltraTeclaNumero(tecla, true, 0, 0);
         const bool conPunto = txtTributo->text().contains(QLatin1Char('.'));
         if (tecla == kPunto && conPunto)
@@ -213,8 +206,7 @@ void frmGastosNoDomDet::abreTasaYTributo(bool abiertos)
 {
     for (CajaTexto *c : {txtTasa, txtTributo}) {
         c->setEnabled(abiertos);
-        c->setBloqueada(!abiertos);
-        ui::setBackColor(c, abiertos ? QColor(Qt::white) : ui::buttonFaceColor());
+        ui::setBloqueadaGris(c, !abiertos);
     }
 }
 

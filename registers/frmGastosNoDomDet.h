@@ -14,7 +14,7 @@ namespace ui { class ComboCodigo; }
 
 namespace registros {
 
-class frmGastosNoDomDet : public DialogoDetalle {
+class frmGastosNoDomDet : public DialogoAccion<quint8, 1> {
     Q_OBJECT
     Q_PROPERTY(quint8 iAccion MEMBER iAccion)
     Q_PROPERTY(QString sTipoDoc MEMBER sTipoDoc)
@@ -23,7 +23,6 @@ class frmGastosNoDomDet : public DialogoDetalle {
 public:
     explicit frmGastosNoDomDet(QWidget *parent = nullptr);
 
-    quint8 iAccion = 0;
     QString sTipoDoc, sNumeroDoc, sCodServ;
 
     ui::ComboCodigo *cboGastos;
@@ -42,9 +41,6 @@ protected:
     void LimpiaCampos() override;
     void CargaRegistro() override;
 
-    bool modoModifica() const override { return iAccion == 1; }
-    QString mensajeExiste() const override { return QStringLiteral("El servicio ya se encuentra registrado "); }
-    int contextoAyuda() const override { return 1036; }
     void CargaListas() override;
     QWidget *focoTrasGrabar() const override;
 

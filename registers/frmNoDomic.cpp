@@ -53,7 +53,8 @@ QString guardado(const QString &texto)
 
 } // namespace
 
-frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Aceptar"), parent)
+frmNoDomic::frmNoDomic(QWidget *parent)
+    : DialogoAccion(QStringLiteral("&Aceptar"), QStringLiteral("Ya se registró el gasto."), 1036, parent)
 {
     setObjectName(QStringLiteral("frmNoDomic"));
     setWindowTitle(QStringLiteral("Gastos Realizados con no domiciliados deducibles de la Renta Bruta"));
@@ -96,8 +97,7 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtConRetencion->setBloqueada(true);
     ui::setBackColor(txtConRetencion, QColor(Qt::cyan));
-    txtMontoRetenido->setBloqueada(true);
-    ui::setBackColor(txtMontoRetenido, ui::buttonFaceColor());
+    ui::setBloqueadaGris(txtMontoRetenido);
 
     ui::placeTwips(cmdAccion[0], 5760, 4860, 1215, 375);
     ui::placeTwips(cmdAccion[1], 7200, 4860, 1215, 375);
@@ -105,10 +105,8 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
     // Text fields: the utility's text filter, then letters, digits, Backspace and the blank.
     const auto texto = [this](CajaTexto *c, bool blanco, bool cambia) {
         ui::KeyFilter::install(c, [this, blanco, cambia](int tecla) {
-            if (tecla == kEnter) {
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            if (ui::AvanzaConEnter(tecla))
                 return 0;
-            }
             if (cambia)
                 marcaCambio();
             tecla = core::goUtil->FiltraTeclaTexto(tecla);
@@ -121,22 +119,14 @@ frmNoDomic::frmNoDomic(QWidget *parent) : DialogoDetalle(QStringLiteral("&Acepta
     texto(txtDireccion, true, true);
     for (CajaTexto *c : {txtSinRetencion, txtMontoRetenido}) {
         ui::KeyFilter::install(c, [this, c](int tecla) {
-            if (tecla == kEnter) {
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            if (ui::AvanzaConEnter(tecla))
                 return 0;
-            }
             if (c == txtSinRetencion)
                 marcaCambio();
             return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
         });
     }
-    ui::KeyFilter::install(cboPais, [](int tecla) {
-        if (tecla == kEnter) {
-            ui::EnviaTecla(QStringLiteral("TAB"));
-            return 0;
-        }
-        return tecla;
-    });
+    ui::KeyFilter::install(cboPais, ui::TeclaAvanzaConEnter);
     ui::KeyFilter::install(txtConRetencion, [this](int tecla) {
         txtConRetencion_KeyPress(tecla);
         return 0;

@@ -20,13 +20,12 @@ namespace db { class Recordset; }
 
 namespace registros {
 
-class frmNoDomic : public DialogoDetalle {
+class frmNoDomic : public DialogoAccion<qint16, 1> {
     Q_OBJECT
     Q_PROPERTY(qint16 iAccion MEMBER iAccion)
 public:
     explicit frmNoDomic(QWidget *parent = nullptr);
 
-    qint16 iAccion = 0;
 
     CajaTexto *txtTipoDoc, *txtNumDoc, *TxtBeneficiario, *txtDireccion, *txtSinRetencion, *txtConRetencion,
         *txtMontoRetenido;
@@ -45,9 +44,6 @@ protected:
     void LimpiaCampos() override {}
     void CargaRegistro() override;
 
-    bool modoModifica() const override { return iAccion == 1; }
-    QString mensajeExiste() const override { return QStringLiteral("Ya se registró el gasto."); }
-    int contextoAyuda() const override { return 1036; }
     void CargaListas() override;
     void Form_Activate() override;
     QWidget *focoExiste() const override;

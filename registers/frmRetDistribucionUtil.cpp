@@ -28,7 +28,6 @@ namespace registros {
 
 namespace {
 
-constexpr int kEnter = 13;
 const QString kFormatoPlano = QStringLiteral("############");
 
 // A label over its field. The amounts' labels stand at their right end, as the amounts do,
@@ -40,14 +39,6 @@ void rotulo(const QString &texto, QWidget *padre, QWidget *companero, Qt::Alignm
     const QRect campo = companero->geometry();
     l->move(lado == Qt::AlignRight ? campo.right() + 1 - l->width() : campo.x(), campo.y() - l->height() - 2);
     l->setBuddy(companero);
-}
-
-int enterPasa(int tecla)
-{
-    if (tecla != kEnter)
-        return tecla;
-    ui::EnviaTecla(QStringLiteral("TAB"));
-    return 0;
 }
 
 // A date the user may have typed: a real calendar day, read day/month/year.
@@ -64,7 +55,8 @@ bool fechaEnRango(const QString &texto)
 } // namespace
 
 frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
-    : DialogoDetalle(QStringLiteral("&Grabar"), parent), documento(new BloqueDocumento(this, BloqueDocumento::Variante::Retencion))
+    : DialogoAccion(QStringLiteral("&Grabar"), QStringLiteral("La retención ya existe"), 1041, parent),
+      documento(new BloqueDocumento(this, BloqueDocumento::Variante::Retencion))
 {
     setObjectName(QStringLiteral("frmRetDistribucionUtil"));
     setWindowTitle(QStringLiteral("Detalle de Retención 4.1% - Distribución de Utilidades"));
@@ -97,12 +89,12 @@ frmRetDistribucionUtil::frmRetDistribucionUtil(QWidget *parent)
 
     connect(mkeFecDistrib, &QLineEdit::textChanged, this, [this] { mkeFecDistrib_Change(); });
     connect(mkeFecPago, &QLineEdit::textChanged, this, [this] { mkeFecPago_Change(); });
-    ui::KeyFilter::install(mkeFecDistrib, enterPasa);
-    ui::KeyFilter::install(mkeFecPago, enterPasa);
+    ui::KeyFilter::install(mkeFecDistrib, ui::TeclaAvanzaConEnter);
+    ui::KeyFilter::install(mkeFecPago, ui::TeclaAvanzaConEnter);
     connect(txtBaseImponible, &QLineEdit::textChanged, this, [this] { txtBaseImponible_Change(); });
     ui::KeyFilter::install(txtBaseImponible, [this](int tecla) {
-        if (tecla == kEnter)
-            return enterPasa(tecla);
+        if (ui::AvanzaConEnter(tecla))
+            return 0;
         marcaCambio();
         return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
     });

@@ -17,7 +17,7 @@ namespace registros {
 
 class BloqueDocumento;
 
-class frmRetDistribucionUtil : public DialogoDetalle {
+class frmRetDistribucionUtil : public DialogoAccion<qint16, 2> {
     Q_OBJECT
     Q_PROPERTY(qint16 iAccion MEMBER iAccion)
     Q_PROPERTY(QString sTipoDoc MEMBER sTipoDoc)
@@ -28,7 +28,6 @@ class frmRetDistribucionUtil : public DialogoDetalle {
 public:
     explicit frmRetDistribucionUtil(QWidget *parent = nullptr);
 
-    qint16 iAccion = 0;
     QString sTipoDoc, sNumDoc, sFecDist, sFecPago;
 
     BloqueDocumento *documento;
@@ -54,9 +53,6 @@ protected:
     void LimpiaCampos() override;
     void CargaRegistro() override;
 
-    bool modoModifica() const override { return iAccion == 2; }
-    QString mensajeExiste() const override { return QStringLiteral("La retención ya existe"); }
-    int contextoAyuda() const override { return 1041; }
     void CargaListas() override;
     void CargaBusquedas() override;
     QWidget *focoTrasGrabar() const override;

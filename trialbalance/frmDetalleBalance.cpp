@@ -139,8 +139,7 @@ frmDetalleBalance::frmDetalleBalance(QWidget *parent) : DialogoFijo(parent)
         c->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(nombres[(i - 1) / 2])).arg((i - 1) % 2));
         ui::PasteGuard::install(c);
         ui::KeyFilter::install(c, [](int tecla) {
-            if (tecla == 13)
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            ui::AvanzaConEnter(tecla);
             return core::goUtil->FiltraTeclaNumero(tecla, false, 0, 0);
         });
         // Saldos, Cuentas de Balance and Resultados 15 (until a kind "4" account sets the last

@@ -21,4 +21,15 @@ void MuestraFallo(const std::exception_ptr &fallo)
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Error"));
 }
 
+bool Atrapa(const std::function<void()> &manejador)
+{
+    try {
+        manejador();
+        return true;
+    } catch (...) {
+        MuestraFallo(std::current_exception());
+        return false;
+    }
+}
+
 } // namespace core

@@ -3,9 +3,13 @@
 // shown under "Error" with its description and number, and the form goes on.
 
 #include <exception>
+#include <functional>
 
 namespace core {
 
 void MuestraFallo(const std::exception_ptr &fallo);
+
+// Runs a form's handler: a failure is shown as above, never crosses a signal, and answers false.
+bool Atrapa(const std::function<void()> &manejador);
 
 } // namespace core

@@ -75,8 +75,8 @@ void Frm869::conectaCampos()
     };
     for (const Campo &c : campos) {
         instalaTeclas(c.campo, [this, c](int &KeyAscii) {
-            if (c.enter && KeyAscii == kEnter)
-                ui::EnviaTecla(QStringLiteral("TAB"));
+            if (c.enter)
+                ui::AvanzaConEnter(KeyAscii);
             KeyAscii = aplica(c.regla, KeyAscii);
             if (c.sucio)
                 AlgunCambio = true;

@@ -596,8 +596,7 @@ void Frm869::atributosIniciales()
     // Computed boxes: read-only, grey.
     for (int n : {100, 101, 106, 107, 110, 111, 138, 139, 146, 157, 158, 159, 160, 161, 165, 330, 342, 356, 358,
                   430, 442, 456, 458, 463, 466, 467, 470, 471, 484, 485, 487, 489, 492, 493, 504, 505, 565}) {
-        box(n)->setBloqueada(true);
-        ui::setBackColor(box(n), ui::buttonFaceColor());
+        ui::setBloqueadaGris(box(n));
     }
     for (int n : {330, 356, 430, 456})
         ui::setBackColor(box(n), QColor(192, 192, 192));

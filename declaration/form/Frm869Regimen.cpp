@@ -73,14 +73,10 @@ void Frm869::conectaRegimen()
         if (index >= 0)
             CmbZona_Click();
     });
-    instalaTeclas(CmbZona, [](int &KeyAscii) {
-        if (KeyAscii == teclas::kEnter)
-            ui::EnviaTecla(QStringLiteral("TAB"));
-    });
+    instalaTeclas(CmbZona, [](int &KeyAscii) { ui::AvanzaConEnter(KeyAscii); });
     connect(MkePeriodo, &QLineEdit::textChanged, this, [this] { MkePeriodo_Change(); });
     instalaTeclas(MkePeriodo, [this](int &KeyAscii) {
-        if (KeyAscii == teclas::kEnter)
-            ui::EnviaTecla(QStringLiteral("TAB"));
+        ui::AvanzaConEnter(KeyAscii);
         AlgunCambio = true;
     });
 }

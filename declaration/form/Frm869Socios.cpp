@@ -29,8 +29,7 @@ const QString kIngresoAntesDeNacer = QStringLiteral("La Fecha en que se constitu
 
 void enterPasa(int &KeyAscii)
 {
-    if (KeyAscii == teclas::kEnter)
-        ui::EnviaTecla(QStringLiteral("TAB"));
+    ui::AvanzaConEnter(KeyAscii);
 }
 
 // Runs a handler when a name box takes the focus.

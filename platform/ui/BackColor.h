@@ -3,6 +3,7 @@
 // is enabled, disabled or in an inactive window.
 
 #include <QColor>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -37,6 +38,14 @@ inline QColor buttonFaceColor()
 inline QColor scrollBarColor()
 {
     return QPalette().color(QPalette::Active, QPalette::Midlight);
+}
+
+// Locks a box (no typing; it keeps the enabled look and its key handlers) and greys it in the
+// button face, or unlocks it on white.
+inline void setBloqueadaGris(QLineEdit *box, bool bloqueada = true)
+{
+    box->setReadOnly(bloqueada);
+    setBackColor(box, bloqueada ? buttonFaceColor() : QColor(Qt::white));
 }
 
 } // namespace ui

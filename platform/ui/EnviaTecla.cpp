@@ -28,4 +28,17 @@ void EnviaTecla(const QString &tecla)
         Qt::QueuedConnection);
 }
 
+bool AvanzaConEnter(int keyAscii)
+{
+    if (keyAscii != 13)
+        return false;
+    EnviaTecla(QStringLiteral("TAB"));
+    return true;
+}
+
+int TeclaAvanzaConEnter(int keyAscii)
+{
+    return AvanzaConEnter(keyAscii) ? 0 : keyAscii;
+}
+
 } // namespace ui

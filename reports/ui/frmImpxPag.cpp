@@ -37,10 +37,8 @@ qint16 pagina(double v)
 
 int teclaDePagina(int tecla)
 {
-    if (tecla == 13) {
-        ui::EnviaTecla(QStringLiteral("TAB"));
+    if (ui::AvanzaConEnter(tecla))
         return 0;
-    }
     if (tecla == 8 || tecla == '.' || tecla == ' ' || (tecla >= '0' && tecla <= '9'))
         return tecla;
     return 0;

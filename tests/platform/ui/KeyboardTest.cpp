@@ -72,6 +72,52 @@ TEST_F(Boxes, EnviaTeclaIgnoresAnythingButTab)
     EXPECT_EQ(QApplication::focusWidget(), edits[2]) << "one move per call";
 }
 
+// Enter, from the main keys or the keypad, moves on; every other key is typed and stays in its box.
+TEST_F(Boxes, EnterMovesOnOtherKeysStay)
+{
+    KeyFilter::install(edits[0], TeclaAvanzaConEnter);
+    const struct {
+        const char *nombre;
+        int key;
+        const char *text;
+        Qt::KeyboardModifiers mods;
+        int foco;
+        const char *texto;
+    } casos[] = {
+        {"letter", Qt::Key_A, "a", Qt::NoModifier, 0, "a"},
+        {"digit", Qt::Key_1, "1", Qt::NoModifier, 0, "a1"},
+        {"blank", Qt::Key_Space, " ", Qt::NoModifier, 0, "a1 "},
+        {"backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, 0, "a1"},
+        {"return", Qt::Key_Return, "\r", Qt::NoModifier, 1, "a1"},
+        {"keypad enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, 1, "a1"},
+    };
+    for (const auto &c : casos) {
+        edits[0]->setFocus();
+        QApplication::processEvents();
+        press(edits[0], c.key, QString::fromLatin1(c.text), c.mods);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), edits[c.foco]) << c.nombre;
+        EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.texto)) << c.nombre;
+    }
+}
+
+TEST_F(Boxes, AvanzaConEnterAnswersWhetherItMoved)
+{
+    for (int key : {0, 8, 9, 10, 12, 14, 32, int('a'), 255}) {
+        EXPECT_FALSE(AvanzaConEnter(key)) << key;
+        EXPECT_EQ(TeclaAvanzaConEnter(key), key) << key;
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]) << "no key but Enter moves";
+    EXPECT_TRUE(AvanzaConEnter(13));
+    EXPECT_EQ(QApplication::focusWidget(), edits[0]) << "the move waits for the handler";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edits[1]);
+    EXPECT_EQ(TeclaAvanzaConEnter(13), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edits[2]);
+}
+
 TEST_F(Boxes, KeyFilterSeesTypedCharactersEnterAndBackspaceOnly)
 {
     QList<int> seen;

@@ -145,4 +145,17 @@ TEST(BackColor, SetOnceAndChanged)
         EXPECT_EQ(caja.palette().color(grupo, QPalette::Base), QColor(0xca, 0xca, 0xca));
 }
 
+// Locked and greyed, a box stays enabled and takes no typing; unlocked, it types again on white.
+TEST(BackColor, LockedGreyUnlockedWhite)
+{
+    QLineEdit caja;
+    ui::setBloqueadaGris(&caja);
+    EXPECT_TRUE(caja.isReadOnly());
+    EXPECT_TRUE(caja.isEnabled());
+    EXPECT_EQ(ui::backColor(&caja), ui::buttonFaceColor());
+    ui::setBloqueadaGris(&caja, false);
+    EXPECT_FALSE(caja.isReadOnly());
+    EXPECT_EQ(ui::backColor(&caja), QColor(Qt::white));
+}
+
 } // namespace
