@@ -39,8 +39,9 @@ inline void CorreInterior(const QString &filtro, int pasadas, QSize pantalla = Q
     EXPECT_TRUE(salida.contains(pasaron)) << salida.toStdString();
 }
 
-// Waits until the window shows inside the window manager's frame, in a place that stays.
-inline void EnSuMarco(QWidget *ventana)
+// Waits until the window shows inside the window manager's frame, in a place that stays, and
+// answers that frame.
+inline QRect EnSuMarco(QWidget *ventana)
 {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << ventana->objectName().toStdString();
     QRect antes;
@@ -48,9 +49,10 @@ inline void EnSuMarco(QWidget *ventana)
         QTest::qWait(100);
         const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
         if (ahora.size() != ventana->size() && ahora == antes)
-            return;
+            return ahora;
         antes = ahora;
     }
+    return antes;
 }
 
 // The screen photographed into `carpeta` as `nombre`.png with a fixed dialog on it, checked: a

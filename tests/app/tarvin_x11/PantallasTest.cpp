@@ -25,13 +25,13 @@
 #include "platform/ui/Twips.h"
 #include "tests/declaration/MarcosEstados.h"
 #include "tests/support/AlMostrarse.h"
+#include "tests/support/PruebaEnX.h"
 #include "tests/support/Rotulos.h"
 #include "tests/support/TestInstallation.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
@@ -121,26 +121,10 @@ protected:
         TestInstallation::TearDown();
     }
 
-    // Waits until the window shows inside the window manager's frame, in a place that stays.
-    static QRect enSuMarco(QWidget *ventana)
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << ventana->objectName().toStdString();
-        QRect antes;
-        for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
-            QTest::qWait(100);
-            const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
-            const bool enmarcada = ahora.size() != ventana->size();
-            if (enmarcada && ahora == antes)
-                return ahora;
-            antes = ahora;
-        }
-        return antes;
-    }
-
     // Waits until the window shows with its frame, photographs the screen and checks the window.
     void foto(QWidget *ventana, const QString &nombre, Botones botones, const QStringList &recortes = {})
     {
-        enSuMarco(ventana);
+        enx::EnSuMarco(ventana);
         QTest::qWait(150); // the last paint
         const QImage pantalla = xwin::grabScreen(qgetenv("DISPLAY"));
         ASSERT_FALSE(pantalla.isNull());
@@ -160,8 +144,8 @@ protected:
     // window manager draws them.
     void centrado(QWidget *d, int elevacion = 0)
     {
-        const QRect p = enSuMarco(core::MDIFrm::instance());
-        const QRect f = enSuMarco(d);
+        const QRect p = enx::EnSuMarco(core::MDIFrm::instance());
+        const QRect f = enx::EnSuMarco(d);
         EXPECT_NEAR(f.center().x(), p.center().x(), 2) << d->objectName().toStdString();
         EXPECT_NEAR(f.center().y(), p.center().y() - ui::twipsToPixels(elevacion), 3) << d->objectName().toStdString();
     }
