@@ -42,7 +42,6 @@ protected:
     void LimpiaCampos() override;
     void CargaRegistro() override;
 
-
 private:
     QString sqlVehiculo(const QString &categoria, const QString &placa) const;
 };

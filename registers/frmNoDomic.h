@@ -26,7 +26,6 @@ class frmNoDomic : public DialogoAccion<qint16, 1> {
 public:
     explicit frmNoDomic(QWidget *parent = nullptr);
 
-
     CajaTexto *txtTipoDoc, *txtNumDoc, *TxtBeneficiario, *txtDireccion, *txtSinRetencion, *txtConRetencion,
         *txtMontoRetenido;
     QComboBox *cboPais;

@@ -4,8 +4,8 @@
 // transaction (core::ImportacionTexto). Rejected lines go to the error file, which is
 // written whole at the end of a completed run that rejected something; a completed run
 // without rejections removes an older one. An error file that cannot be written ends the run
-// as Fallida (error 75, naming the file). A run that does not complete changes nothing,
-// neither the balance nor the error file.
+// as Fallida (error 61 when the disk has no room, else 75, naming the file). A run that does
+// not complete changes nothing, neither the balance nor the error file.
 
 #include "core/data/ImportacionTexto.h"
 

@@ -1,6 +1,7 @@
 // Paths with Windows' case-blind names and the system's external text files.
 
 #include "platform/files/Files.h"
+#include "platform/files/Posix.h"
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
@@ -8,14 +9,6 @@
 #include <QFileInfo>
 
 namespace files {
-namespace {
-
-QString join(const QString &folder, const QString &name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
-} // namespace
 
 QString resolvePath(const QString &path)
 {

@@ -1,8 +1,19 @@
 #pragma once
-// The system calls under the file writers, each answering 0 or the errno of
-// its failure. Only for platform/files.
+// What the readers and writers of platform/files share: a folder and a name
+// joined, and the system calls under the writers, each answering 0 or the
+// errno of its failure. Only for platform/files.
 
 #include <QString>
+
+namespace files {
+
+// "folder/name", with one slash between them.
+inline QString join(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+} // namespace files
 
 namespace files::posix {
 

@@ -20,11 +20,6 @@ namespace {
 // What the buffer holds before it is written out.
 constexpr qsizetype kBufferSize = 64 * 1024;
 
-QString join(const QString &folder, const QString &name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 // The rights a new file gets: 0666 less the process's mask.
 mode_t newFileMode()
 {
