@@ -20,6 +20,32 @@ const QString kFuente = QStringLiteral("Courier new");
 constexpr int kLineasPorPagina = 40;
 constexpr int kPrimeraLinea = 1000;
 constexpr int kPaso = 270;
+constexpr int kTamano = 8;
+// The list's lines stand inside the frame: from x 400 to 100 short of its right side. Courier
+// is a fixed-pitch font whose characters are 0.6 of the size wide (20 twips a point).
+constexpr int kIzquierda = 400;
+constexpr int kAnchoTexto = 10000 - 100 - kIzquierda;
+constexpr int kAnchoLetra = kTamano * 12;
+constexpr int kLetrasPorLinea = kAnchoTexto / kAnchoLetra;
+
+// A message cut into lines of at most `ancho` characters, at blanks where it can, so that the
+// paper holds every word of it; a word longer than a line is cut where the line ends.
+QStringList parteEnLineas(const QString &texto, int ancho)
+{
+    QStringList lineas;
+    QString resto = texto;
+    while (resto.size() > ancho) {
+        qsizetype corte = resto.lastIndexOf(u' ', ancho);
+        if (corte <= 0)
+            corte = ancho;
+        lineas << resto.left(corte).trimmed();
+        resto = resto.mid(corte);
+        while (resto.startsWith(u' '))
+            resto.remove(0, 1);
+    }
+    lineas << resto;
+    return lineas;
+}
 
 void imprime()
 {
@@ -45,19 +71,28 @@ void imprime()
         throw vb::RuntimeError(53, QStringLiteral("File not found"));
     }
 
-    // Later pages start again at the top of the list; the numbering goes on.
+    // Later pages start again at the top of the list; the numbering goes on. A message longer
+    // than its line goes on under its first word on the lines that follow.
     int n = 0;
     int enPagina = 0;
     for (const QString &linea : lineas) {
         ++n;
-        ImprimeTexto(400, kPrimeraLinea + kPaso * enPagina, QString::number(n) + QStringLiteral(". ") + linea, false, 8);
-        if (++enPagina == kLineasPorPagina) {
-            p.NewPage();
-            enPagina = 0;
+        const QString numero = QString::number(n) + QStringLiteral(". ");
+        const QStringList partes = parteEnLineas(linea, int(kLetrasPorLinea - numero.size()));
+        for (qsizetype i = 0; i < partes.size(); ++i) {
+            if (i == 0)
+                ImprimeTexto(kIzquierda, kPrimeraLinea + kPaso * enPagina, numero + partes[i], false, kTamano);
+            else
+                ImprimeTexto(kIzquierda + int(numero.size()) * kAnchoLetra, kPrimeraLinea + kPaso * enPagina, partes[i],
+                             false, kTamano);
+            if (++enPagina == kLineasPorPagina) {
+                p.NewPage();
+                enPagina = 0;
+            }
         }
     }
     const int yTotal = kPrimeraLinea + kPaso * enPagina;
-    ImprimeTexto(500, yTotal, QStringLiteral(" Inconsistencias Detectadas : ") + QString::number(n), false, 8);
+    ImprimeTexto(500, yTotal, QStringLiteral(" Inconsistencias Detectadas : ") + QString::number(n), false, kTamano);
     DibujaRecuadro(300, 720, 10000, yTotal + kPaso);
     p.EndDoc();
 }

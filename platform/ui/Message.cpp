@@ -3,6 +3,8 @@
 #include "platform/ui/NormalPointer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -56,6 +58,34 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// A box whose buttons hold no way out: Esc and the window's close box do nothing, so that the
+// user's answer is always a button chosen. Left to itself, Qt would take a No button for the
+// escape (and answer No, throwing away what the question was about) and close the box on the
+// close box.
+class Pregunta : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool conSalida = true;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!conSalida && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!conSalida && !clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 int defaultIndex(int style, int count)
 {
     const int index = (style & 0x300) >> 8;
@@ -71,24 +101,28 @@ int showBox(const MessageRecord &m)
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(m.text));
         return buttons.at(defaultIndex(m.style, buttons.size())).answer;
     }
-    QMessageBox box(iconOf(m.style), title, m.text, QMessageBox::NoButton, QApplication::activeWindow());
+    Pregunta box(iconOf(m.style), title, m.text, QMessageBox::NoButton, QApplication::activeWindow());
     QList<QPushButton *> pushed;
     for (const Button &b : buttons)
         pushed.append(box.addButton(QString::fromUtf8(b.text), b.role));
     box.setDefaultButton(pushed.at(defaultIndex(m.style, pushed.size())));
     // Esc answers Cancel where there is one, OK when it is the only button, else nothing.
+    box.conSalida = false;
     for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i].answer == vbCancel || buttons.size() == 1)
+        if (buttons[i].answer == vbCancel || buttons.size() == 1) {
             box.setEscapeButton(pushed[i]);
+            box.conSalida = true;
+        }
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == pushed[i])
             return buttons[i].answer;
-    // Closed without a button: the escape answer, else the last button's.
-    for (const Button &b : buttons)
-        if (b.answer == vbCancel)
-            return vbCancel;
-    return buttons.last().answer;
+    // Ended from outside without a button: the escape answer where there is one, else the
+    // default button's, never a No the user did not choose.
+    for (int i = 0; i < buttons.size(); ++i)
+        if (box.escapeButton() == pushed[i])
+            return buttons[i].answer;
+    return buttons.at(defaultIndex(m.style, buttons.size())).answer;
 }
 
 } // namespace

@@ -322,6 +322,53 @@ TEST_F(InconsistenciasImpresas, EnPdfLaListaTieneSuPropioArchivoYNoReemplazaNing
         texto(rpt(QStringLiteral("Mens-3.pdf"))).contains(QLatin1String("1. cuatro Inconsistencias Detectadas : 1")));
 }
 
+// A message longer than its line goes on under its first word: the paper holds every word, the
+// frame every line, and the numbering and the count go by messages.
+TEST_F(InconsistenciasImpresas, LosMensajesLargosSiguenEnLasLineasDeAbajo)
+{
+    const QString socios = QStringLiteral("Información Complementaria : Debe consignar información de los principales "
+                                          "socios, asociados, participacionistas y otros.");
+    const QString largo = QStringLiteral("Activos : ") + QStringLiteral("(Identificación de Vehículos) ").repeated(8);
+    const QString sinBlancos = QString(230, u'X');
+    lista({socios, QStringLiteral("dos"), largo, sinBlancos});
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty());
+    ASSERT_EQ(print::testDocuments().size(), 1u);
+    const print::PrintedDocument &d = print::testDocuments()[0];
+
+    QStringList lineas;
+    QList<int> xs;
+    for (const print::Drawn &x : d.drawn)
+        if (x.kind == print::Drawn::Text && x.y >= 1000) {
+            lineas << x.text;
+            xs << x.x;
+            // Courier at 8 points: 96 twips a character, inside the frame's right side at 10000.
+            EXPECT_LE(x.x + 96 * x.text.size(), 9900) << x.text.toStdString();
+        }
+    ASSERT_GE(lineas.size(), 9) << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("1. Información")));
+    EXPECT_EQ(xs[1], 400 + 3 * 96) << "under the first word";
+    EXPECT_EQ(lineas[0] + u' ' + lineas[1], QStringLiteral("1. ") + socios);
+    EXPECT_EQ(lineas[2], QStringLiteral("2. dos"));
+    EXPECT_EQ(lineas.last(), QStringLiteral(" Inconsistencias Detectadas : 4"));
+    // A word longer than a line is cut where the line ends, none of it lost.
+    qsizetype cuarto = 0;
+    while (cuarto < lineas.size() && !lineas[cuarto].startsWith(QLatin1String("4. ")))
+        ++cuarto;
+    ASSERT_GT(cuarto, 2);
+    EXPECT_EQ(lineas.mid(cuarto, lineas.size() - 1 - cuarto).join(QString()), QStringLiteral("4. ") + sinBlancos);
+
+    // On paper: every word, in its order.
+    poppler::imprimeEnPdf();
+    if (HasFatalFailure())
+        return;
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty());
+    const QString leido = texto(rpt(QStringLiteral("Mens.pdf")));
+    for (const QString &m : {socios, largo.simplified(), sinBlancos.left(90)})
+        EXPECT_TRUE(leido.contains(QStringLiteral(". ") + m)) << m.toStdString() << " not in: " << leido.toStdString();
+}
+
 // Whatever Impresora names, the list goes where a report goes; a queue that does not exist is no
 // printer for either.
 TEST_F(InconsistenciasImpresas, ElDestinoEsElDeLosReportes)

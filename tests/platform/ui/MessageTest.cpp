@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,50 @@ TEST_F(MessageSeam, RealBoxFollowsTheStyleNumber)
         EXPECT_EQ(defaultText, c.defaultButton) << c.style;
         EXPECT_EQ(title, QStringLiteral("Título"));
         EXPECT_EQ(text, QStringLiteral("Texto"));
+    }
+}
+
+// Esc and the close box answer only where the box has a way out: Cancel, or OK alone. A Yes/No
+// question stays open until a button is chosen (Esc must not answer No and lose the changes).
+TEST_F(MessageSeam, EscAndCloseBoxAnswerOnlyWhereThereIsAWayOut)
+{
+    struct Case {
+        int style;
+        bool byCloseBox;
+        int answer; // 0: the box stays open
+    } const cases[] = {
+        {vbYesNo + vbQuestion, false, 0},
+        {vbYesNo + vbQuestion, true, 0},
+        {vbYesNo + vbQuestion + vbDefaultButton2, false, 0},
+        {vbAbortRetryIgnore, false, 0},
+        {vbAbortRetryIgnore, true, 0},
+        {vbYesNoCancel + vbQuestion, false, vbCancel},
+        {vbYesNoCancel + vbQuestion, true, vbCancel},
+        {vbOKCancel, false, vbCancel},
+        {vbOKOnly + vbInformation, false, vbOK},
+        {vbOKOnly + vbInformation, true, vbOK},
+    };
+    for (const Case &c : cases) {
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (c.byCloseBox)
+                box->close(); // what the window manager's close box asks
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+            QApplication::processEvents();
+            stayedOpen = box->isVisible();
+            if (stayedOpen) // the user then chooses: the first button
+                box->buttons().first()->click();
+        });
+        const int answer = MsgBox(QStringLiteral("¿Grabar?"), c.style, QStringLiteral("Salir"));
+        EXPECT_EQ(stayedOpen, c.answer == 0) << c.style << " " << c.byCloseBox;
+        if (c.answer) {
+            EXPECT_EQ(answer, c.answer) << c.style << " " << c.byCloseBox;
+        } else {
+            EXPECT_NE(answer, vbNo) << c.style << " " << c.byCloseBox;
+        }
     }
 }
 
