@@ -52,6 +52,21 @@ bool LeeConfiguracionResumen()
     return true;
 }
 
+int CorreResumen(const QString &texto)
+{
+    const LineaComandoResumen l = LineaComandoResumen::corta(texto);
+    const QString base = GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
+    const bool convertido = ImprimeArchivo(base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
+    if (convertido) {
+        try {
+            copiaATmp(Estado().gsArchivoTexto, base + QStringLiteral(".TXT"));
+        } catch (const std::exception &e) {
+            ReportaFallo(QStringLiteral("Copia en TMP"), e);
+        }
+    }
+    return convertido && Estado().fallos == 0 ? 0 : 1;
+}
+
 int Main(const QStringList &argumentos)
 {
     ui::SingleInstance instancia(QStringLiteral("quenor"));
@@ -63,18 +78,9 @@ int Main(const QStringList &argumentos)
     const QString texto = TextoArgumentos(argumentos);
     if (!LeeConfiguracionResumen())
         return 1;
-    const LineaComandoResumen l = LineaComandoResumen::corta(texto);
-    const QString base = GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
-    const bool convertido = ImprimeArchivo(base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
-    if (convertido) {
-        try {
-            copiaATmp(Estado().gsArchivoTexto, base + QStringLiteral(".TXT"));
-        } catch (const std::exception &e) {
-            ReportaFallo(QStringLiteral("Copia en TMP"), e);
-        }
-    }
+    const int estado = CorreResumen(texto);
     core::gdbDatos.reset();
-    return convertido && Estado().fallos == 0 ? 0 : 1;
+    return estado;
 }
 
 } // namespace resumen

@@ -30,6 +30,10 @@ QString TextoArgumentos(const QStringList &argumentos);
 // folder of the summary files. False, after the message, when the run cannot go on.
 bool LeeConfiguracionResumen();
 
+// The run once the settings are read and the database is open: the summary of
+// the declaration that the argument text names. Answers the exit status.
+int CorreResumen(const QString &texto);
+
 // The program: one copy at a time, settings and database, the summary, its
 // text conversion and, when that answered true, the copy TMP/BaseResumen.TXT.
 // Answers the exit status: 0, or 1 when anything failed (each failure has
