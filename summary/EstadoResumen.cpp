@@ -11,9 +11,8 @@ EstadoResumen &Estado()
     return estado;
 }
 
-void ReportaFallo(const QString &paso, const std::exception &error)
+void ReportaFallo(const QString &paso, const core::ErrorEjecucion &e)
 {
-    const core::ErrorEjecucion e = core::ErrorDe(error);
     ++Estado().fallos;
     core::Mensaje(paso + QStringLiteral(": ") + e.descripcion + QStringLiteral(" (") + QString::number(e.numero)
                       + QLatin1Char(')'),

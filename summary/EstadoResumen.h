@@ -2,8 +2,9 @@
 // quenor's run-time values of its own and the state of its line writer, for
 // the whole run; the rest (gdbDatos, gsRutaTmp, gsUsuario, gsSQL) are core's.
 
+#include "core/data/ErrorEjecucion.h"
+
 #include <QString>
-#include <exception>
 
 namespace resumen {
 
@@ -28,8 +29,8 @@ struct EstadoResumen {
 
 EstadoResumen &Estado();
 
-// A step of the run that failed and was passed over: one line on standard
-// error (core::Mensaje, title "quenor") naming the step and the error; counted.
-void ReportaFallo(const QString &paso, const std::exception &error);
+// The step of the run that failed, which ended it: one line on standard error
+// (core::Mensaje, title "quenor") naming the step and the error; counted.
+void ReportaFallo(const QString &paso, const core::ErrorEjecucion &error);
 
 } // namespace resumen

@@ -1,6 +1,7 @@
 #include "summary/GeneraResumen.h"
 
 #include "core/data/DatosCompartidos.h"
+#include "core/data/ErrorEjecucion.h"
 #include "core/data/Globales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -68,31 +69,42 @@ struct Importes {
     Importe c146 = 0, c180 = 0, c165 = 0, c181 = 0;
 };
 
-// Runs one step of the builder; a failure is reported and passed over.
-void paso(const QString &nombre, const std::function<void()> &accion)
+// The step that failed and why. The run stops at it: it is the run's one line,
+// and nothing of the summary is written.
+struct FalloDePaso {
+    QString paso;
+    core::ErrorEjecucion error;
+};
+
+// Runs one step; a failure becomes that step's (the innermost step names it).
+template <typename Accion>
+auto paso(const QString &nombre, Accion &&accion) -> decltype(accion())
 {
     try {
-        accion();
+        return accion();
+    } catch (const FalloDePaso &) {
+        throw;
     } catch (const std::exception &e) {
-        ReportaFallo(nombre, e);
+        throw FalloDePaso{nombre, core::ErrorDe(e)};
     }
 }
 
 // Where the summary's lines go: the report (pPos lines at x 300, labels 18
 // wide) or the plain summary (the text alone, labels 17 wide). A line whose
-// text cannot be composed is not written; the others are.
+// text cannot be composed is a failure of the step named after the file and the line.
 class Escritor {
 public:
     Escritor(bool plano, const QString &archivo) : m_plano(plano), m_archivo(archivo) {}
 
     bool plano() const { return m_plano; }
+    QString paso(const QString &nombre) const { return m_archivo + QStringLiteral(", ") + nombre; }
     QString etiqueta(const char *nombre) const
     {
         return QString::fromLatin1(nombre).leftJustified(m_plano ? 15 : 16) + QStringLiteral(": ");
     }
     void linea(int y, const QString &nombre, const std::function<QString()> &texto) const
     {
-        paso(m_archivo + QStringLiteral(", ") + nombre, [&] {
+        resumen::paso(paso(nombre), [&] {
             const QString t = texto();
             if (m_plano)
                 ImprimeLineaResumen(t);
@@ -136,33 +148,29 @@ void lineasDatos(const Escritor &out, const Clave &c, db::Recordset &cab)
     out.linea(2250, QStringLiteral("PERIODO"), [&] { return out.etiqueta("PERIODO") + c.periodoMostrado; });
 
     db::Variant efectivo, cheque;
-    bool leidos = false;
-    paso(QStringLiteral("FORMA DE PAGO"), [&] {
+    paso(out.paso(QStringLiteral("FORMA DE PAGO")), [&] {
         efectivo = cab.field(QStringLiteral("Efectivo"));
         cheque = cab.field(QStringLiteral("Cheque"));
-        leidos = true;
     });
-    if (leidos) {
-        const auto formaDePago = [&](const char *forma) {
-            out.linea(2500, QStringLiteral("FORMA DE PAGO"),
-                      [&] { return out.etiqueta("FORMA DE PAGO") + QString::fromLatin1(forma); });
-        };
-        if (lleno(efectivo))
-            formaDePago("EFECTIVO");
-        if (lleno(cheque)) {
-            formaDePago("CHEQUE");
-            // A bank code without a value reads as the empty text: the line stays.
-            out.linea(2750, QStringLiteral("BANCO"), [&] {
-                const QString banco = core::Trim(cab.field(QStringLiteral("BCOLIBRAD")).toString());
-                return out.etiqueta("BANCO") + banco + QStringLiteral(" - ") + NombreBanco(banco);
-            });
-            out.linea(3000, QStringLiteral("NUMERO CHEQUE"), [&] {
-                return out.etiqueta("NUMERO CHEQUE") + core::Trim(cab.field(QStringLiteral("nrocheque")).toString());
-            });
-        }
-        if (!lleno(efectivo) && !lleno(cheque) && !efectivo.isNull() && !cheque.isNull())
-            formaDePago("EFECTIVO");
+    const auto formaDePago = [&](const char *forma) {
+        out.linea(2500, QStringLiteral("FORMA DE PAGO"),
+                  [&] { return out.etiqueta("FORMA DE PAGO") + QString::fromLatin1(forma); });
+    };
+    if (lleno(efectivo))
+        formaDePago("EFECTIVO");
+    if (lleno(cheque)) {
+        formaDePago("CHEQUE");
+        // A bank code without a value reads as the empty text: the line stays.
+        out.linea(2750, QStringLiteral("BANCO"), [&] {
+            const QString banco = core::Trim(cab.field(QStringLiteral("BCOLIBRAD")).toString());
+            return out.etiqueta("BANCO") + banco + QStringLiteral(" - ") + NombreBanco(banco);
+        });
+        out.linea(3000, QStringLiteral("NUMERO CHEQUE"), [&] {
+            return out.etiqueta("NUMERO CHEQUE") + core::Trim(cab.field(QStringLiteral("nrocheque")).toString());
+        });
     }
+    if (!lleno(efectivo) && !lleno(cheque) && !efectivo.isNull() && !cheque.isNull())
+        formaDePago("EFECTIVO");
     out.linea(3250, QStringLiteral("RECTIFICATORIA"), [&] {
         return out.etiqueta("RECTIFICATORIA")
                + (rectificatoria(cab.field(QStringLiteral("Rectifica"))) ? QStringLiteral("SI") : QStringLiteral("NO"));
@@ -201,7 +209,7 @@ void lineasTributos(const Escritor &out, const Clave &c, const Importes &i)
     });
 }
 
-// The four box amounts of the declaration; an unreadable value keeps its amount.
+// The four box amounts of the declaration; a value that is no amount is the failure of its box.
 void leeCasillas(const Clave &c, Importes &i)
 {
     paso(QStringLiteral("Consulta de las casillas"), [&] {
@@ -267,50 +275,102 @@ void GrabaTraza(const QString &texto)
         throw fallo.runtimeError();
 }
 
+namespace {
+
+// The summary of one declaration: the report and the plain summary and, for
+// the run, the plain summary's text and its copy in TMP. The report is written
+// into its temporary as it is composed; the other files are prepared whole
+// beside their places once every line is composed; then the report is
+// registered and put in place, and the others after it. The first step that
+// fails ends it: every temporary is removed, no report is registered, and the
+// files of an earlier run stay as they were.
+void escribeResumen(const QString &base, const QString &TipDoc, const QString &DocId, const Clave &c, bool conTexto)
+{
+    Importes importes;
+    EstadoResumen &e = Estado();
+
+    const QString rpj015 = QStringLiteral("Reporte RPJ015");
+    const auto reporte =
+        paso(rpj015, [&] { return std::make_unique<reportes::Reporte>(QStringLiteral("RPJ015"), TipDoc, DocId); });
+    const Escritor enReporte(false, rpj015);
+    porCabecera(c, [&](db::Recordset &cab) {
+        paso(enReporte.paso(QStringLiteral("cabecera")), CabeceraResumen);
+        lineasDatos(enReporte, c, cab);
+        // The box query writes nothing: the heading above the table follows it unchanged.
+        leeCasillas(c, importes);
+        lineasTributos(enReporte, c, importes);
+    });
+
+    const QString nombrePlano = base + QStringLiteral(".PRN");
+    const QString pasoPlano = QStringLiteral("Resumen ") + nombrePlano;
+    const auto plano = paso(pasoPlano, [&] { return std::make_unique<SalidaTexto>(e.gsRutaReportes, nombrePlano); });
+    {
+        const EscribeEn enPlano(*plano);
+        const Escritor enResumen(true, pasoPlano);
+        porCabecera(c, [&](db::Recordset &cab) {
+            lineasDatos(enResumen, c, cab);
+            lineasTributos(enResumen, c, importes);
+        });
+    }
+
+    // The text of the lines just composed, and its copy: never a file found in RPT or
+    // TMP, which may be an earlier run's.
+    const QString nombreTexto = NombreTexto(nombrePlano);
+    const QString pasoTexto = QStringLiteral("Texto ") + nombreTexto;
+    const QString nombreCopia = base + QStringLiteral(".TXT");
+    const QString pasoCopia = QStringLiteral("Copia en TMP ") + nombreCopia;
+    std::unique_ptr<SalidaTexto> texto, copia;
+    if (conTexto) {
+        texto = paso(pasoTexto, [&] {
+            auto t = std::make_unique<SalidaTexto>(e.gsRutaReportes, nombreTexto);
+            e.gsArchivoTexto = t->ruta();
+            const EscribeEn enTexto(*t);
+            ImprimeLineas(plano->lineas());
+            return t;
+        });
+        copia = paso(pasoCopia, [&] {
+            auto enTmp = std::make_unique<SalidaTexto>(core::gsRutaTmp, nombreCopia);
+            for (const QString &linea : texto->lineas())
+                enTmp->escribe(linea);
+            return enTmp;
+        });
+    }
+
+    const std::pair<QString, SalidaTexto *> salidas[] = {
+        {pasoPlano, plano.get()}, {pasoTexto, texto.get()}, {pasoCopia, copia.get()}};
+    for (const auto &[nombre, salida] : salidas)
+        if (salida)
+            paso(nombre, [&] { salida->prepara(); });
+    paso(rpj015, [&] { reporte->Termina(); });
+    for (const auto &[nombre, salida] : salidas)
+        if (salida)
+            paso(nombre, [&] { salida->pone(); });
+}
+
+QString resumenDe(const QString &TipDoc, const QString &DocId, const QString &Formulario, const QString &Periodo,
+                  const QString &NumControl, const QString &Indicador, bool conTexto)
+{
+    const QString base = Formulario + Periodo + Indicador + NumControl;
+    try {
+        escribeResumen(base, TipDoc, DocId, claveDe(TipDoc, DocId, Formulario, Periodo, NumControl), conTexto);
+    } catch (const FalloDePaso &f) {
+        ReportaFallo(f.paso, f.error);
+    }
+    return base;
+}
+
+} // namespace
+
 QString GeneraResumen(const QString &TipDoc, const QString &DocId, const QString &Formulario,
                       const QString &Periodo, const QString &NumControl, const QString &Indicador)
 {
-    const QString base = Formulario + Periodo + Indicador + NumControl;
-    const Clave c = claveDe(TipDoc, DocId, Formulario, Periodo, NumControl);
-    Importes importes;
+    return resumenDe(TipDoc, DocId, Formulario, Periodo, NumControl, Indicador, false);
+}
 
-    // The report: written to a temporary, registered and put in place at its end.
-    const QString rpj015 = QStringLiteral("Reporte RPJ015");
-    std::unique_ptr<reportes::Reporte> reporte;
-    paso(rpj015, [&] { reporte = std::make_unique<reportes::Reporte>(QStringLiteral("RPJ015"), TipDoc, DocId); });
-    const Escritor enReporte(false, rpj015);
-    porCabecera(c, [&](db::Recordset &cab) {
-        if (reporte) {
-            paso(rpj015 + QStringLiteral(", cabecera"), CabeceraResumen);
-            lineasDatos(enReporte, c, cab);
-        }
-        // The box query writes nothing: the heading above the table follows it unchanged.
-        leeCasillas(c, importes);
-        if (reporte)
-            lineasTributos(enReporte, c, importes);
-    });
-    if (reporte)
-        paso(rpj015, [&] { reporte->Termina(); });
-    reporte.reset();
-
-    // The plain summary, put in place whole when it is closed.
-    const QString plano = QStringLiteral("Resumen ") + base + QStringLiteral(".PRN");
-    EstadoResumen &e = Estado();
-    std::unique_ptr<SalidaTexto> resumen;
-    paso(plano, [&] { resumen = std::make_unique<SalidaTexto>(e.gsRutaReportes, base + QStringLiteral(".PRN")); });
-    e.gsSalida = QStringLiteral("ARCHIVO");
-    e.giArchivoTexto = resumen.get();
-    const Escritor enResumen(true, plano);
-    porCabecera(c, [&](db::Recordset &cab) {
-        if (!resumen)
-            return;
-        lineasDatos(enResumen, c, cab);
-        lineasTributos(enResumen, c, importes);
-    });
-    e.giArchivoTexto = nullptr;
-    if (resumen)
-        paso(plano, [&] { resumen->cierra(); });
-    return base;
+QString GeneraResumenConTexto(const QString &TipDoc, const QString &DocId, const QString &Formulario,
+                              const QString &Periodo, const QString &NumControl, const QString &Indicador)
+{
+    return resumenDe(TipDoc, DocId, Formulario, Periodo, NumControl, Indicador, true);
 }
 
 } // namespace resumen

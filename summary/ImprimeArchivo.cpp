@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace resumen {
@@ -117,6 +118,32 @@ void ImprimeLineaResumen(const QString &linea)
     e.giArchivoTexto->escribe(core::Trim(linea).isEmpty() ? QStringLiteral(" ") : linea);
 }
 
+EscribeEn::EscribeEn(SalidaTexto &salida)
+{
+    Estado().gsSalida = QStringLiteral("ARCHIVO");
+    Estado().giArchivoTexto = &salida;
+}
+
+EscribeEn::~EscribeEn()
+{
+    Estado().giArchivoTexto = nullptr;
+}
+
+void ImprimeLineas(const QStringList &lineas)
+{
+    EstadoResumen &e = Estado();
+    e.gsNombreFuente = QStringLiteral("Courier New");
+    e.giTamanoFuente = 8;
+    e.gbNegrita = e.gbSubrayado = e.gbCursiva = false;
+    for (const QString &linea : lineas)
+        procesaLinea(linea);
+}
+
+QString NombreTexto(const QString &archivo)
+{
+    return archivo.section(u'.', 0, 0) + QStringLiteral(".txt");
+}
+
 bool HayArchivo(const QString &ruta)
 {
     // A folder that is missing, or is a file, makes a missing path: no message.
@@ -127,25 +154,20 @@ bool HayArchivo(const QString &ruta)
 bool ImprimeArchivo(const QString &archivo, const QString &destino)
 {
     EstadoResumen &e = Estado();
-    e.gsNombreFuente = QStringLiteral("Courier New");
-    e.giTamanoFuente = 8;
-    e.gbNegrita = e.gbSubrayado = e.gbCursiva = false;
-    std::unique_ptr<SalidaTexto> salida;
     try {
+        std::unique_ptr<SalidaTexto> salida;
+        std::optional<EscribeEn> enSalida;
         if (destino == QLatin1String("PRINTER")) {
             e.gsSalida = destino;
         } else {
-            e.gsSalida = QStringLiteral("ARCHIVO");
-            const QString nombre = archivo.section(u'.', 0, 0) + QStringLiteral(".txt");
-            salida = std::make_unique<SalidaTexto>(e.gsRutaReportes, nombre);
+            salida = std::make_unique<SalidaTexto>(e.gsRutaReportes, NombreTexto(archivo));
             e.gsArchivoTexto = salida->ruta();
-            e.giArchivoTexto = salida.get();
+            enSalida.emplace(*salida);
         }
         const QString entrada = e.gsRutaReportes + archivo;
         if (!HayArchivo(entrada)) {
             core::Mensaje(QStringLiteral("Archivo Físico del Reporte no Existe"), kCritico,
                           QStringLiteral("Error al Imprimir"));
-            e.giArchivoTexto = nullptr;
             if (salida)
                 salida->cierra(); // the empty text file, as the original left it
             return false;
@@ -153,15 +175,12 @@ bool ImprimeArchivo(const QString &archivo, const QString &destino)
         QStringList lineas;
         if (!files::readLines(entrada, lineas))
             throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + files::resolvePath(entrada));
-        for (const QString &linea : lineas)
-            procesaLinea(linea);
-        e.giArchivoTexto = nullptr;
+        ImprimeLineas(lineas);
         if (salida)
             salida->cierra();
         // Ending the printer's document: there is no printer here.
         return true;
     } catch (const std::exception &x) {
-        e.giArchivoTexto = nullptr;
         core::Mensaje(mensajeImpresion(core::ErrorDe(x)), kCritico, QStringLiteral("Impresión"));
         return false;
     }

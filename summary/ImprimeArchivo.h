@@ -3,6 +3,7 @@
 // a text file, the tags of the report mark-up acting on the font state.
 
 #include <QString>
+#include <QStringList>
 
 namespace resumen {
 
@@ -12,14 +13,33 @@ namespace resumen {
 // printer as output raises vb::RuntimeError 482.
 void ImprimeLineaResumen(const QString &linea);
 
-// Reads `archivo` in the RPT folder and writes it: to the printer for the
-// target "PRINTER", else to the text file gsRutaReportes & the name up to its
-// first "." & ".txt". A line without "<!" is written as it stands; a line with
-// one writes nothing, and only its first tag acts (font, fontsize, bold,
-// underline, italic, np). Resets the font state, not a pending page break.
-// A missing input: "Archivo Físico del Reporte no Existe", the empty text file
-// in place, false. Any other failure shows its message under "Impresión",
-// keeps no half file and answers false.
+class SalidaTexto;
+
+// While it lives, the line writer writes into `salida` (gsSalida "ARCHIVO");
+// then into nothing.
+class EscribeEn {
+public:
+    explicit EscribeEn(SalidaTexto &salida);
+    ~EscribeEn();
+    EscribeEn(const EscribeEn &) = delete;
+    EscribeEn &operator=(const EscribeEn &) = delete;
+};
+
+// The reader's rules on lines at hand, into the current output: the font
+// state reset (not a pending page break), then a line without "<!" written as
+// it stands, a line with one writing nothing, only its first tag acting (font,
+// fontsize, bold, underline, italic, np). Raises what the writer raises.
+void ImprimeLineas(const QStringList &lineas);
+
+// The name of the text file of `archivo`: the name up to its first "." & ".txt".
+QString NombreTexto(const QString &archivo);
+
+// Reads `archivo` in the RPT folder and writes it by ImprimeLineas: to the
+// printer for the target "PRINTER", else to the text file gsRutaReportes &
+// NombreTexto(archivo). A missing input: "Archivo Físico del Reporte no
+// Existe", the empty text file in place, false. Any other failure shows its
+// message under "Impresión", keeps no half file and answers false. (quenor's
+// run converts the lines it has just composed, never a file it finds.)
 bool ImprimeArchivo(const QString &archivo, const QString &destino);
 
 // True when the path names an existing file; false, without a message, when

@@ -3,31 +3,12 @@
 #include "core/data/Configuracion.h"
 #include "core/data/Globales.h"
 #include "core/data/Mensaje.h"
-#include "platform/files/Files.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/vb/Runtime.h"
 #include "summary/EstadoResumen.h"
 #include "summary/GeneraResumen.h"
-#include "summary/ImprimeArchivo.h"
-#include "summary/SalidaTexto.h"
 
 namespace resumen {
-
-namespace {
-
-// The text file into TMP, whole or not at all.
-void copiaATmp(const QString &origen, const QString &nombre)
-{
-    QStringList lineas;
-    if (!files::readLines(origen, lineas))
-        throw vb::RuntimeError(75, QStringLiteral("Path/File access error: ") + files::resolvePath(origen));
-    SalidaTexto copia(core::gsRutaTmp, nombre);
-    for (const QString &linea : lineas)
-        copia.escribe(linea);
-    copia.cierra();
-}
-
-} // namespace
 
 LineaComandoResumen LineaComandoResumen::corta(const QString &texto)
 {
@@ -52,6 +33,13 @@ bool LeeConfiguracionResumen()
     return true;
 }
 
+int CorreResumen(const QString &texto)
+{
+    const LineaComandoResumen l = LineaComandoResumen::corta(texto);
+    GeneraResumenConTexto(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
+    return Estado().fallos == 0 ? 0 : 1;
+}
+
 int Main(const QStringList &argumentos)
 {
     ui::SingleInstance instancia(QStringLiteral("quenor"));
@@ -63,18 +51,9 @@ int Main(const QStringList &argumentos)
     const QString texto = TextoArgumentos(argumentos);
     if (!LeeConfiguracionResumen())
         return 1;
-    const LineaComandoResumen l = LineaComandoResumen::corta(texto);
-    const QString base = GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
-    const bool convertido = ImprimeArchivo(base + QStringLiteral(".PRN"), QStringLiteral("ARCHIVO"));
-    if (convertido) {
-        try {
-            copiaATmp(Estado().gsArchivoTexto, base + QStringLiteral(".TXT"));
-        } catch (const std::exception &e) {
-            ReportaFallo(QStringLiteral("Copia en TMP"), e);
-        }
-    }
+    const int estado = CorreResumen(texto);
     core::gdbDatos.reset();
-    return convertido && Estado().fallos == 0 ? 0 : 1;
+    return estado;
 }
 
 } // namespace resumen

@@ -30,10 +30,14 @@ QString TextoArgumentos(const QStringList &argumentos);
 // folder of the summary files. False, after the message, when the run cannot go on.
 bool LeeConfiguracionResumen();
 
-// The program: one copy at a time, settings and database, the summary, its
-// text conversion and, when that answered true, the copy TMP/BaseResumen.TXT.
-// Answers the exit status: 0, or 1 when anything failed (each failure has
-// written its line on standard error).
+// The run once the settings are read and the database is open: the summary of
+// the declaration that the argument text names, with its text file and the
+// copy TMP/BaseResumen.TXT (GeneraResumenConTexto). Answers the exit status:
+// 0, or 1 when a step failed (its one line is on standard error, and none of
+// the files was written).
+int CorreResumen(const QString &texto);
+
+// The program: one copy at a time, settings and database, then CorreResumen.
 int Main(const QStringList &argumentos);
 
 } // namespace resumen

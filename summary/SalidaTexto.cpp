@@ -17,16 +17,37 @@ SalidaTexto::SalidaTexto(const QString &carpeta, const QString &nombre)
     m_ruta = files::resolvePath(resuelta + (resuelta.endsWith(u'/') ? QString() : QStringLiteral("/")) + nombre);
 }
 
+SalidaTexto::~SalidaTexto() = default;
+
 void SalidaTexto::escribe(const QString &linea)
 {
     m_lineas << linea;
 }
 
+void SalidaTexto::prepara()
+{
+    const QFileInfo destino(m_ruta);
+    m_archivo = std::make_unique<files::WholeFile>(destino.path(), destino.fileName());
+    bool bien = m_archivo->open();
+    for (qsizetype i = 0; bien && i < m_lineas.size(); ++i)
+        bien = m_archivo->write(vb::toCp1252(m_lineas[i]) + QByteArrayLiteral("\r\n"));
+    if (!bien || !m_archivo->finish())
+        throw m_archivo->failure().runtimeError();
+}
+
+void SalidaTexto::pone()
+{
+    if (!m_archivo)
+        throw vb::RuntimeError(52, QStringLiteral("Bad file name or number: ") + m_ruta);
+    if (!m_archivo->commit(m_ruta))
+        throw m_archivo->failure().runtimeError();
+    m_archivo.reset();
+}
+
 void SalidaTexto::cierra()
 {
-    files::WriteFailure fallo;
-    if (!files::writeLines(m_ruta, m_lineas, &fallo))
-        throw fallo.runtimeError();
+    prepara();
+    pone();
 }
 
 } // namespace resumen

@@ -1,10 +1,13 @@
 #pragma once
-// One of quenor's text files while it is written: its lines are kept and the
-// file put in place whole when it is closed (files::writeLines), so a run
-// that fails half-way leaves no half file behind.
+// One of quenor's text files while it is written: its lines are kept, and the
+// file is prepared whole beside its place and put there only afterwards, so a
+// run that fails half-way leaves no half file behind and an older file as it was.
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+namespace files { class WholeFile; }
 
 namespace resumen {
 
@@ -14,11 +17,19 @@ public:
     // folder does not exist, 52 when the name holds a "/" (it would name a
     // file elsewhere).
     SalidaTexto(const QString &carpeta, const QString &nombre);
+    ~SalidaTexto();   // a prepared file that was not put in place is removed
+    SalidaTexto(const SalidaTexto &) = delete;
+    SalidaTexto &operator=(const SalidaTexto &) = delete;
 
     void escribe(const QString &linea);
-    // Writes the file whole, replacing one of that name; when it cannot be
-    // written raises 61 (no room) or 75, naming it, and a file of that name
-    // stays as it was.
+    const QStringList &lineas() const { return m_lineas; }
+
+    // The lines written into a temporary beside the file, whole on the disk; not
+    // yet in its place. Raises 61 (no room) or 75, naming the file.
+    void prepara();
+    // The prepared file takes the place of one of that name; raises 61 or 75.
+    void pone();
+    // Both at once: the file in place whole, or a file of that name as it was.
     void cierra();
 
     const QString &ruta() const { return m_ruta; }
@@ -26,6 +37,7 @@ public:
 private:
     QString m_ruta;
     QStringList m_lineas;
+    std::unique_ptr<files::WholeFile> m_archivo;
 };
 
 } // namespace resumen

@@ -66,44 +66,54 @@ TEST_F(Generador, LineasDeComando)
     for (int vez = 0; vez < 60; ++vez) {
         const QString argumento = lineaDeComando(r);
         SCOPED_TRACE("argument [" + argumento.toStdString() + "]");
+        const resumen::LineaComandoResumen l = resumen::LineaComandoResumen::corta(resumen::TextoArgumentos({argumento}));
+        const QString base = l.Formulario + l.Periodo + l.Indicador + l.NumControl;
+        // The plain summary, its text file and the copy, as lines.
+        const auto tres = [&] {
+            return QList<QStringList>{lineas(rpt(base + QStringLiteral(".PRN"))),
+                                      lineas(rpt(base.section(u'.', 0, 0) + QStringLiteral(".txt"))),
+                                      lineas(tmp(base + QStringLiteral(".TXT")))};
+        };
         mensajes.clear();
         const QStringList antes = spool();
+        const QList<QStringList> antesTres = tres();
         const int estado = corre(argumento);
         EXPECT_TRUE(estado == 0 || estado == 1);
 
-        // No SQL error: what may fail is a type the column refuses, or a name that is no file name
-        // (the plain summary is then missing when it is converted).
-        const resumen::LineaComandoResumen l = resumen::LineaComandoResumen::corta(resumen::TextoArgumentos({argumento}));
-        const QString base = l.Formulario + l.Periodo + l.Indicador + l.NumControl;
-        bool registroFallido = false;
+        // No SQL error: what may fail is a type the column refuses, or a name that is no file
+        // name; either is the run's one line.
+        EXPECT_LE(textos().size(), 1);
         for (const QString &t : textos()) {
             const bool tipo = t.startsWith(QStringLiteral("quenor: Reporte RPJ015: "))
                               && (t.endsWith(QStringLiteral("(3421)")) || t.endsWith(QStringLiteral("(3349)")));
-            const bool nombre = base.contains(u'/')
-                                && (t.contains(QStringLiteral("Bad file name"))
-                                    || t == QStringLiteral("Error al Imprimir: Archivo Físico del Reporte no Existe"));
-            registroFallido = registroFallido || tipo;
+            const bool nombre = base.contains(u'/') && t.contains(QStringLiteral("Bad file name"));
             EXPECT_TRUE(tipo || nombre) << t.toStdString();
         }
         EXPECT_EQ(estado == 0, textos().isEmpty());
 
-        // One row and its file, or neither.
+        // A row and its file from a good run only.
         const QStringList despues = spool();
-        EXPECT_EQ(despues.size(), antes.size() + (registroFallido ? 0 : 1));
-        if (!registroFallido) {
+        EXPECT_EQ(despues.size(), antes.size() + (estado == 0 ? 1 : 0));
+        if (estado == 0) {
             const QString reporte = despues.last().section(u'|', 2, 2);
             const QStringList l = lineas(rpt(reporte));
             EXPECT_TRUE(l.isEmpty() || l.last().startsWith(QStringLiteral("pPos|300|5000|NC "))) << reporte.toStdString();
         }
-        // The plain summary, its text file and the copy: whole, or absent when the name is no file name.
-        const QStringList plano = lineas(rpt(base + QStringLiteral(".PRN")));
+        // The plain summary, its text file and the copy: the three of this run, whole, or as
+        // they were when it failed.
         if (base.contains(u'/')) {
-            EXPECT_TRUE(textos().join(u'\n').contains(QStringLiteral("Resumen ") + base + QStringLiteral(".PRN: Bad file name")));
+            EXPECT_EQ(textos(), QStringList{QStringLiteral("quenor: Resumen ") + base + QStringLiteral(".PRN: Bad file name or number: ")
+                                            + base + QStringLiteral(".PRN (52)")});
+        }
+        const QList<QStringList> despuesTres = tres();
+        if (estado != 0) {
+            EXPECT_EQ(despuesTres, antesTres);
         } else {
+            const QStringList &plano = despuesTres[0];
             EXPECT_TRUE(plano.isEmpty() || plano.last().startsWith(QStringLiteral("NC "))) << base.toStdString();
             if (!plano.join(QString()).contains(QStringLiteral("<!"))) {
-                EXPECT_EQ(lineas(rpt(base.section(u'.', 0, 0) + QStringLiteral(".txt"))), plano);
-                EXPECT_EQ(lineas(tmp(base + QStringLiteral(".TXT"))), plano);
+                EXPECT_EQ(despuesTres[1], plano);
+                EXPECT_EQ(despuesTres[2], plano);
             }
         }
         // Nothing left half-written: no temporary in either folder.

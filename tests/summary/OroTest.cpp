@@ -41,6 +41,21 @@ public:
         for (const Cabecera &c : {otroDeclarante, otroPeriodo})
             agregaCasillas({{"146", "900146"}, {"180", "900180"}, {"165", "900165"}, {"181", "900181"}}, c);
     }
+    // A declaration of another form for the same declarant and period, paid by cheque and
+    // rectifying, with the four boxes of amounts of its own: stored after this one's, so a
+    // reading that left out the form would meet its header as a second one and its boxes last.
+    void otroFormulario()
+    {
+        Cabecera c;
+        c.formulario = QStringLiteral("0972");
+        c.efectivo = QStringLiteral(" ");
+        c.cheque = QStringLiteral("800");
+        c.banco = QStringLiteral("03");
+        c.numeroCheque = QStringLiteral("777");
+        c.rectifica = QStringLiteral("1");
+        agregaCabecera(c);
+        agregaCasillas({{"146", "800146"}, {"180", "800180"}, {"165", "800165"}, {"181", "800181"}}, c);
+    }
     void sinNombre()
     {
         database()->Execute(QStringLiteral("UPDATE CONT SET NOMBRE=Null WHERE DOC_ID_D='") + kRuc + u'\'');
@@ -66,6 +81,7 @@ const Caso kCasos[] = {
          o.guarda(Cabecera());
          o.casillas(kCasillas);
          o.ajenas(QStringLiteral("20100000002"), QStringLiteral("2005"));
+         o.otroFormulario();
      }},
     {"periodo_200412", QStringLiteral("0620100000001    0971200412A00012345"), QStringLiteral("0971200412A00012345"),
      [](Oro &o) {

@@ -149,25 +149,31 @@ TEST_F(Programa, BaseDanadaNoSeEscribe)
 TEST_F(Programa, SinCarpetaRpt)
 {
     ASSERT_TRUE(QDir(folder() + QStringLiteral("RPT")).removeRecursively());
+    // The first failure is the run's one line: nothing after it is tried.
     const Corrida c = ejecuta();
-    EXPECT_NE(c.estado, 0);
-    EXPECT_TRUE(c.error.contains(QStringLiteral("quenor: Reporte RPJ015: File not found"))) << c.error.toStdString();
-    EXPECT_TRUE(c.error.contains(QStringLiteral("Impresión: Error Técnico : ( 76) Path not found")))
-        << c.error.toStdString();
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_EQ(c.error, QStringLiteral("quenor: Reporte RPJ015: File not found: ")
+                           + files::resolvePath(folder() + QStringLiteral("RPT")) + QStringLiteral(" (53)"));
     EXPECT_TRUE(spool().isEmpty());
     EXPECT_FALSE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
 }
 
 TEST_F(Programa, SinLugarEnElDisco)
 {
-    // Runs that may not write a file past `limite` bytes, as on a full disk. The report
-    // is about 1,000 bytes, the plain summary, its text and the copy about 400 each, the
-    // two lines of Trace.txt about 100 each. Each file is whole or absent, and each
-    // failure is one line naming it, 61, with the exit status 1.
-    const QString carpetaRpt = files::resolvePath(folder() + QStringLiteral("RPT"));
-    const QString plano = rpt(kBase + QStringLiteral(".PRN"));
-    const QString texto = rpt(kBase + QStringLiteral(".txt"));
-    const QString copia = tmp(kBase + QStringLiteral(".TXT"));
+    // After a good run, runs that may not write a file past `limite` bytes, as on a full
+    // disk, on the declaration changed: its plain summary, text and copy would grow from
+    // 404 to about 460 bytes each; the report is about 1,000 bytes, each line of Trace.txt
+    // about 100. Each failure is one line naming its file, 61, with the exit status 1, and
+    // the earlier run's files stay as they were: none is made again, not even from the
+    // earlier plain summary that still fits.
+    const Corrida buena = ejecuta();
+    ASSERT_EQ(buena.estado, 0) << buena.error.toStdString();
+    ASSERT_EQ(spool().size(), 1);
+    const qint64 plano = QFileInfo(rpt(kBase + QStringLiteral(".PRN"))).size();
+    ASSERT_EQ(plano, 404);
+    cambiaDeclaracion();
+    const QStringList antes = salidas();
+    const QStringList enRpt = archivos(folder() + QStringLiteral("RPT"));
     // Trace.txt already as large as a limit that leaves the database room to grow.
     const qint64 conBase = QFileInfo(databasePath()).size() + 65536;
     const QByteArray trazaLlena = QByteArray(conBase - 2, 'x') + "\r\n";
@@ -175,29 +181,16 @@ TEST_F(Programa, SinLugarEnElDisco)
         const char *que;
         qint64 limite;
         QByteArray trazaAntes;   // "" when there is none
-        QStringList errores;
-        QStringList enRpt;       // besides the report, when it is there
-        bool registrado;
-        bool copiado;
+        QString error;
     } casos[] = {
+        {"the plain summary does not fit", plano + 30, {},
+         "quenor: Resumen " + kBase + ".PRN: Disk full: " + rpt(kBase + ".PRN") + " (61)"},
         {"the report does not fit", 700, {},
-         {"quenor: Reporte RPJ015: Disk full: " + carpetaRpt + " (61)"},
-         {kBase + ".PRN", kBase + ".txt"}, false, true},
-        {"neither the report nor the plain summary fit", 300, {},
-         {"quenor: Reporte RPJ015: Disk full: " + carpetaRpt + " (61)",
-          "quenor: Resumen " + kBase + ".PRN: Disk full: " + plano + " (61)",
-          "Error al Imprimir: Archivo Físico del Reporte no Existe"},
-         {kBase + ".txt"}, false, false},
-        {"Trace.txt is full", conBase, trazaLlena,
-         {"quenor: Trace.txt: Disk full: " + traza() + " (61)", "quenor: Trace.txt: Disk full: " + traza() + " (61)"},
-         {"00000001.PRN", kBase + ".PRN", kBase + ".txt"}, true, true},
+         "quenor: Reporte RPJ015: Disk full: " + files::resolvePath(folder() + QStringLiteral("RPT")) + " (61)"},
+        {"Trace.txt is full", conBase, trazaLlena, "quenor: Trace.txt: Disk full: " + traza() + " (61)"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.que);
-        database()->Execute(QStringLiteral("DELETE FROM SPOOL"));
-        for (const QString &carpeta : {folder() + QStringLiteral("RPT"), folder() + QStringLiteral("TMP")})
-            for (const QString &f : archivos(carpeta))
-                QFile::remove(carpeta + u'/' + f);
         QFile::remove(traza());
         if (!c.trazaAntes.isEmpty()) {
             QFile t(traza());
@@ -210,21 +203,10 @@ TEST_F(Programa, SinLugarEnElDisco)
         inicia(quenor, entorno());
         const Corrida corrida = termina(quenor);
         EXPECT_EQ(corrida.estado, 1);
-        EXPECT_EQ(corrida.error.split(u'\n'), c.errores);
-        EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")), c.enRpt);
-        EXPECT_EQ(spool().size(), c.registrado ? 1 : 0);
-        // What is there is whole: the text as the plain summary, the copy as the text.
-        if (c.enRpt.contains(kBase + QStringLiteral(".PRN"))) {
-            EXPECT_EQ(lineas(plano).size(), 13);
-            EXPECT_EQ(bytes(texto), bytes(plano));
-        } else {
-            EXPECT_EQ(bytes(texto), QByteArray()) << "the empty text file of a missing input";
-        }
-        EXPECT_EQ(archivos(folder() + QStringLiteral("TMP")),
-                  c.copiado ? QStringList{kBase + QStringLiteral(".TXT")} : QStringList());
-        if (c.copiado) {
-            EXPECT_EQ(bytes(copia), bytes(texto));
-        }
+        EXPECT_EQ(corrida.error, c.error);
+        EXPECT_EQ(salidas(), antes);
+        EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")), enRpt) << "no report, no temporary";
+        EXPECT_EQ(spool().size(), 1);
         if (c.trazaAntes.isEmpty()) {
             EXPECT_EQ(lineas(traza()).size(), 2);
         } else {
@@ -257,7 +239,7 @@ TEST_F(Programa, CorridasALaVezNoPierdenLineasDeLaTraza)
     // Forty runs at once, each as from a login of its own (its own runtime folder, so no
     // run refuses another): Trace.txt gets every run's two lines, whole. (So many at once
     // may wait on the database past its busy timeout: such a run fails to register its
-    // report, after its first line of the trace and before its second.)
+    // report, after both lines of the trace.)
     QFile previa(traza());
     ASSERT_TRUE(previa.open(QIODevice::WriteOnly));
     previa.write("una consulta anterior\r\n");

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 // A command line as the host builds it: type, RUC filled to 15, form, period, indicator, control.
 inline const QString kRuc = QStringLiteral("20100000001");
@@ -32,6 +33,7 @@ struct Cabecera {
     QString periodo = QStringLiteral("2004");
     int tipo = 6;
     QString ruc = kRuc;
+    QString formulario = QStringLiteral("0971");
 };
 
 class ResumenInstalacion : public CoreInstalacion {
@@ -87,7 +89,7 @@ protected:
         rs->setField("DOC_ID_D", c.ruc);
         rs->setField("TIP_DOC_D", c.tipo);
         rs->setField("PERIODO", c.periodo);
-        rs->setField("FORMULARIO", "0971");
+        rs->setField("FORMULARIO", c.formulario);
         rs->setField("FEC_PRO", "14/03/2005");
         rs->setField("BCOLIBRAD", c.banco);
         rs->setField("NROCHEQUE", c.numeroCheque);
@@ -107,13 +109,22 @@ protected:
             rs->setField("DOC_ID_D", c.ruc);
             rs->setField("TIP_DOC_D", c.tipo);
             rs->setField("PERIODO", c.periodo);
-            rs->setField("FORMULARIO", "0971");
+            rs->setField("FORMULARIO", c.formulario);
             rs->setField("CASILLA", casilla);
             rs->setField("I_VALOR", valor);
             rs->setField("IDCASILLA", "01");
             rs->setField("CNUMERO", "000000");
             rs->Update();
         }
+    }
+
+    // The stored declaration changed after a run: paid by cheque now and box 146 another
+    // amount, so a run that wrote its summary would change all three files, and make each larger.
+    void cambiaDeclaracion()
+    {
+        database()->Execute(QStringLiteral(
+            "UPDATE CAB SET EFECTIVO=' ', CHEQUE='12000', BCOLIBRAD='03', NROCHEQUE='45678'"));
+        database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='54321' WHERE CASILLA='146'"));
     }
 
     QString rpt(const QString &nombre) const { return folder() + QStringLiteral("RPT/") + nombre; }
@@ -139,6 +150,21 @@ protected:
         if (!files::readLines(ruta, l))
             return {QStringLiteral("<missing>")};
         return l;
+    }
+
+    // The plain summary, its text and the copy in TMP, each as "path|inode|bytes": a file
+    // put in its place anew is another file even with the same bytes. "<missing>" when absent.
+    QStringList salidas(const QString &base = kBase) const
+    {
+        QStringList s;
+        for (const QString &ruta : {rpt(base + QStringLiteral(".PRN")), rpt(base + QStringLiteral(".txt")),
+                                    tmp(base + QStringLiteral(".TXT"))}) {
+            struct stat st {};
+            const bool hay = ::stat(QFile::encodeName(ruta).constData(), &st) == 0;
+            s << ruta + u'|' + (hay ? QString::number(st.st_ino) : QStringLiteral("<missing>")) + u'|'
+                     + QString::fromLatin1(bytes(ruta));
+        }
+        return s;
     }
 
     // SPOOL rows as "CodRep|Secuencia|Archivo|TIP_DOC_D|Doc_id_d", Null as "<null>".

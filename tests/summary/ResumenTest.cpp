@@ -1,11 +1,13 @@
-// The builder and the run through quenor's entry: failures reported and
-// passed over, values spliced into SQL safely, the rules of the lines.
+// The builder and the run through quenor's entry: a run stops at its first
+// failure and writes nothing, values spliced into SQL safely, the rules of the lines.
 
 #include "platform/instance/SingleInstance.h"
 #include "summary/ConsultasResumen.h"
 #include "summary/GeneraResumen.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/summary/ResumenInstalacion.h"
+
+#include <functional>
 
 namespace {
 
@@ -97,7 +99,9 @@ TEST_F(Resumen, TipoComoTextoEnElSpool)
     EXPECT_EQ(spool(), (QStringList{"RPJ015|000001|00000001.PRN|6|20100000001    ",
                                     "RPJ015|000002|00000002.PRN|6|20100000001    "}));
 
-    // A type the column refuses: no row, no report file; the plain summary is still written.
+    // A type the column refuses: no row, no report file, and the summary of the run
+    // before stays as it was.
+    const QStringList antes = salidas();
     for (const char *tipo : {"X6", "-1"}) {
         mensajes.clear();
         EXPECT_EQ(corre(QString::fromLatin1(tipo) + QStringLiteral("20100000001    0971200400A00012345")), 1);
@@ -105,63 +109,70 @@ TEST_F(Resumen, TipoComoTextoEnElSpool)
         EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Reporte RPJ015: "))) << textos()[0].toStdString();
         EXPECT_EQ(spool().size(), 2);
         EXPECT_FALSE(QFile::exists(rpt(QStringLiteral("00000003.PRN"))));
-        EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+        EXPECT_EQ(salidas(), antes);
     }
 }
 
-TEST_F(Resumen, PasosQueFallanSeReportanYElRestoSeEscribe)
+TEST_F(Resumen, CadaCorridaParaEnSuPrimerFallo)
 {
+    // Three steps that fail, met in this order: each run says the first one left, alone,
+    // and writes nothing; once none is left the summary is written.
     agregaCabecera(Cabecera());
     agregaCasillas({{"146", "12345"}, {"180", "doce mil"}, {"165", "37"}, {"181", db::Variant()}});
-    // A folder where Trace.txt should be, and no declarants' table: those steps fail.
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Trace.txt")));
-    database()->Execute(QStringLiteral("DROP TABLE CONT"));
-
-    EXPECT_EQ(corre(), 1);
-    QStringList fallos = textos();
-    for (QString &f : fallos)
-        f = f.section(QStringLiteral(": "), 0, 1);
-    EXPECT_EQ(fallos, (QStringList{"quenor: Trace.txt", "quenor: Reporte RPJ015, RAZON SOCIAL", "quenor: Casilla 180",
-                                   "quenor: Casilla 181", "quenor: Trace.txt", "quenor: Resumen " + kBase
-                                       + ".PRN, RAZON SOCIAL"}));
-    // The other lines are there; the unreadable amounts stay 0.
-    EXPECT_EQ(lineasCon(QStringLiteral("RAZON")), QStringList());
+    const std::pair<std::function<void()>, QString> pasos[] = {
+        {[] {}, "quenor: Trace.txt: Path/File access error: " + traza() + " (75)"},
+        {[this] { ASSERT_TRUE(QDir(folder()).rmdir(QStringLiteral("Trace.txt"))); },
+         QStringLiteral("quenor: Casilla 180: Type mismatch: 'doce mil' (13)")},
+        {[this] { database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='12000' WHERE CASILLA='180'")); },
+         QStringLiteral("quenor: Casilla 181: Invalid use of Null (94)")},
+    };
+    for (const auto &[arregla, linea] : pasos) {
+        SCOPED_TRACE(linea.toStdString());
+        arregla();
+        mensajes.clear();
+        EXPECT_EQ(corre(), 1);
+        EXPECT_EQ(textos(), QStringList{linea});
+        EXPECT_TRUE(spool().isEmpty());
+        EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
+        EXPECT_FALSE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+    }
+    database()->Execute(QStringLiteral("UPDATE DET SET I_VALOR='36' WHERE CASILLA='181'"));
+    mensajes.clear();
+    EXPECT_EQ(corre(), 0);
+    EXPECT_TRUE(mensajes.empty()) << textos().join(u'\n').toStdString();
     EXPECT_EQ(lineasCon(QStringLiteral("Renta")),
-              (QStringList{"Renta                12,345                 0", "Renta            12,345               0"}));
-    EXPECT_EQ(lineas(rpt(kBase + QStringLiteral(".PRN"))).size(), 12);
-    EXPECT_TRUE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
+              (QStringList{"Renta " + QString(15, u' ') + "12,345" + QString(12, u' ') + "12,000",
+                           "Renta " + QString(11, u' ') + "12,345" + QString(10, u' ') + "12,000"}));
+    EXPECT_EQ(lineas(tmp(kBase + QStringLiteral(".TXT"))).size(), 13);
 }
 
-TEST_F(Resumen, SinArchivoDeReporteNoQuedaFila)
+TEST_F(Resumen, SinArchivoDeReporteNoQuedaNada)
 {
     agregaCabecera(Cabecera());
-    // The report cannot be put in place under its name: neither row nor file is kept.
+    // The report cannot be put in place under its name: no row, and none of the files.
     ASSERT_TRUE(QDir(folder() + QStringLiteral("RPT")).mkdir(QStringLiteral("00000001.PRN")));
     EXPECT_EQ(corre(), 1);
     ASSERT_EQ(textos().size(), 1);
     EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Reporte RPJ015: "))) << textos()[0].toStdString();
     EXPECT_TRUE(spool().isEmpty());
-    EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")),
-              (QStringList{kBase + QStringLiteral(".PRN"), kBase + QStringLiteral(".txt")}));
-    EXPECT_EQ(lineas(tmp(kBase + QStringLiteral(".TXT"))).size(), 13);
+    EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
+    EXPECT_FALSE(QFile::exists(tmp(kBase + QStringLiteral(".TXT"))));
 }
 
-// The file damaged after quenor opened it: each step that meets the damage is reported
-// with 3049, and nothing is registered in the damaged file.
+// The file damaged after quenor opened it: the first step that meets the damage is the
+// run's one line, with 3049, and nothing is registered in the damaged file.
 TEST_F(Resumen, UnaBaseDanadaDuranteLaCorridaNoRegistraNada)
 {
     agregaCabecera(Cabecera());
     ASSERT_TRUE(resumen::LeeConfiguracionResumen());
     ASSERT_TRUE(damaged::overwritePageWhileOpen(databasePath(), damaged::rootPage(databasePath(), QStringLiteral("CAB"))));
-    const auto l = resumen::LineaComandoResumen::corta(kArgumento);
-    resumen::GeneraResumen(l.TipDoc, l.DocId, l.Formulario, l.Periodo, l.NumControl, l.Indicador);
+    EXPECT_EQ(resumen::CorreResumen(kArgumento), 1);
     core::gdbDatos.reset();
-    const QString danada = QStringLiteral(": ") + db::standardText(db::err::Damaged, {databasePath()}) + QStringLiteral(" (3049)");
-    EXPECT_EQ(textos(), (QStringList{"quenor: Consulta de la cabecera" + danada, "quenor: Reporte RPJ015" + danada,
-                                     "quenor: Consulta de la cabecera" + danada}));
-    EXPECT_EQ(resumen::Estado().fallos, 3);
+    EXPECT_EQ(textos(), QStringList{"quenor: Consulta de la cabecera: " + db::standardText(db::err::Damaged, {databasePath()})
+                                    + " (3049)"});
     EXPECT_TRUE(spool().isEmpty());
-    EXPECT_EQ(archivos(folder() + QStringLiteral("RPT")), QStringList{kBase + QStringLiteral(".PRN")});
+    EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
 }
 
 TEST_F(Resumen, TrazaSeAgregaAlFinal)
@@ -199,24 +210,24 @@ TEST_F(Resumen, TrazaSeAgregaSinReescribirElArchivo)
 TEST_F(Resumen, SinCarpetasNiConfiguracion)
 {
     agregaCabecera(Cabecera());
-    // No TMP folder: the copy fails, everything else is written.
+    // No TMP folder: the copy cannot be made, so nothing is written or registered.
     ASSERT_TRUE(QDir(folder() + QStringLiteral("TMP")).removeRecursively());
     EXPECT_EQ(corre(), 1);
     ASSERT_EQ(textos().size(), 1);
-    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Copia en TMP: Path not found"))) << textos()[0].toStdString();
-    EXPECT_EQ(spool().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith("quenor: Copia en TMP " + kBase + ".TXT: Path not found: "))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(spool().isEmpty());
+    EXPECT_TRUE(archivos(folder() + QStringLiteral("RPT")).isEmpty());
 
-    // No RPT folder: nothing registered, nothing converted, no copy.
+    // No RPT folder: the report cannot even be started, and that is the one line.
     mensajes.clear();
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("TMP")));
     ASSERT_TRUE(QDir(folder() + QStringLiteral("RPT")).removeRecursively());
     EXPECT_EQ(corre(), 1);
-    QStringList fallos = textos();
-    for (QString &f : fallos)
-        f = f.section(QStringLiteral(": "), 0, 2).section(u'(', 0, 0);
-    EXPECT_EQ(fallos, (QStringList{"quenor: Reporte RPJ015: File not found", "quenor: Resumen " + kBase
-                                       + ".PRN: Path not found", "Impresión: Error Técnico : "}));
-    EXPECT_EQ(spool().size(), 1);
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("quenor: Reporte RPJ015: File not found: ")))
+        << textos()[0].toStdString();
+    EXPECT_TRUE(spool().isEmpty());
     EXPECT_TRUE(archivos(folder() + QStringLiteral("TMP")).isEmpty());
 
     // No settings file: the connection's message, and nothing else happens.
