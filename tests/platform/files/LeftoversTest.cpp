@@ -138,6 +138,13 @@ TEST(Leftovers, TheNextWriterOfAFileRemovesWhatAKilledOneLeft)
     EXPECT_TRUE(live.commit());
     EXPECT_EQ(temporaries(folder, "OUT.TXT"), sorted({"~OUT.TXT-folder.tmp", "~OUT.TXT-linked.tmp"}));
 
+    // Written out and closed, waiting for its commit (a report while it is registered): still held.
+    WholeFile waiting(folder, QStringLiteral("WAIT.TXT"));
+    ASSERT_TRUE(waiting.open() && waiting.write("whole") && waiting.finish());
+    WholeFile next(folder, QStringLiteral("WAIT.TXT"));
+    ASSERT_TRUE(next.open());
+    EXPECT_TRUE(waiting.commit(folder + QStringLiteral("/WAIT.TXT")));
+
     // A writer that names no file yet (a report before it is registered) cleans after its kind.
     WholeFile report(folder);
     ASSERT_TRUE(report.open());
