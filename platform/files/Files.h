@@ -77,8 +77,11 @@ int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &c
 // over the file at once. Until then, and after any failure, a file of that
 // name stays as it was and the temporary is removed. Any failure of a write,
 // the sync, the close or the rename is kept (failure()) and answers false.
-// Only a regular file is replaced: anything else under the name, a link
-// included, fails the commit and stays (see openRegularForWriting).
+// Only a regular file is replaced: anything else under the name fails the
+// commit and stays. A link too: renaming over it would be safe (the link goes,
+// its target stays), but whoever put it there meant the file to be elsewhere,
+// and dropping that silently is no better than following it; the append
+// cannot do anything but refuse it, and both writers keep one rule.
 //
 // The temporary, "~<name>-XXXXXX.tmp", is locked (flock) from its creation to the
 // commit or discard. A run killed while writing leaves its temporary behind,
