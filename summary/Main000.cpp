@@ -44,7 +44,10 @@ int Main(const QStringList &argumentos)
 {
     ui::SingleInstance instancia(QStringLiteral("quenor"));
     if (!instancia.tryAcquire()) {
-        core::Mensaje(QStringLiteral("La aplicación ya se encuentra en Ejecución"), 64, QStringLiteral("quenor"));
+        if (instancia.running())
+            core::Mensaje(QStringLiteral("La aplicación ya se encuentra en Ejecución"), 64, QStringLiteral("quenor"));
+        else
+            core::Mensaje(QStringLiteral("Bloqueo: ") + instancia.failure(), 16, QStringLiteral("quenor"));
         return 1;
     }
     Estado() = EstadoResumen();

@@ -34,7 +34,13 @@ MDIFrm *Main()
     }
     copiaEnEjecucion = std::make_unique<ui::SingleInstance>(QStringLiteral("tarvin"));
     if (!copiaEnEjecucion->tryAcquire()) {
-        ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation, kTituloAplicacion);
+        if (copiaEnEjecucion->running())
+            ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
+                       kTituloAplicacion);
+        else   // no other copy, but no lock either: why
+            ui::MsgBox(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n")
+                           + copiaEnEjecucion->failure(),
+                       ui::vbCritical, kTituloAplicacion);
         FinPrograma();
         return nullptr;
     }

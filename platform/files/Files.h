@@ -60,11 +60,33 @@ bool writeLines(const QString &path, const QStringList &lines, WriteFailure *fai
 // no line cut into theirs. On failure nothing of them is left in the file.
 bool appendLines(const QString &path, const QStringList &lines, WriteFailure *failure = nullptr);
 
+// What the writers put their bytes into: only a regular file. A link under the name
+// is not followed (not even one to a regular file: the write would land outside the
+// folder it names), and a folder, FIFO, device or socket is never written to; each is
+// that write's failure, and nothing under the name changes. Nothing is waited for: a
+// FIFO cannot hold the open.
+//
+// Opens the file under `path` (`flags`: O_WRONLY or O_RDWR, and O_APPEND when wanted),
+// creating it with `mode` (less the umask) when no file holds the name, which `created`
+// says. -1 with errno set when it cannot: ELOOP for a link, EISDIR for a folder, EINVAL
+// for another kind of file.
+int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &created);
+
 // One file written whole: its bytes go to a temporary in the file's folder,
 // and commit() writes out what is buffered, syncs it to disk and renames it
 // over the file at once. Until then, and after any failure, a file of that
 // name stays as it was and the temporary is removed. Any failure of a write,
 // the sync, the close or the rename is kept (failure()) and answers false.
+// Only a regular file is replaced: anything else under the name fails the
+// commit and stays. A link too: renaming over it would be safe (the link goes,
+// its target stays), but whoever put it there meant the file to be elsewhere,
+// and dropping that silently is no better than following it; the append
+// cannot do anything but refuse it, and both writers keep one rule.
+//
+// The temporary, "~<name>-XXXXXX.tmp", is locked (flock) from its creation to the
+// commit or discard. A run killed while writing leaves its temporary behind,
+// unlocked: the next writer of the same name in that folder removes it as it
+// opens, and leaves alone those that a live writer still holds.
 class WholeFile {
 public:
     // The temporary goes into `folder`; `name`, when known, is the file it
@@ -75,11 +97,14 @@ public:
     WholeFile &operator=(const WholeFile &) = delete;
 
     bool open();
-    // Takes as its temporary a file in its folder that another writer has
-    // filled and closed, one that keeps its own write errors to itself: it is
-    // whole only when it ends with `ending` (trailing line ends aside). One cut
-    // short is a failure, with the cause the disk gives for one more byte.
-    bool adopt(const QString &temporary, const QByteArray &ending);
+    // The open temporary's path, for a writer that fills it through its name
+    // and keeps its own write errors to itself (Qt's PDF engine); then
+    // checkFilled() says whether it is whole.
+    QString temporary() const { return m_temporary; }
+    // Whole only when the temporary ends with `ending` (trailing line ends
+    // aside). One cut short is a failure, with the cause the disk gives for
+    // one more byte.
+    bool checkFilled(const QByteArray &ending);
     bool isOpen() const { return m_fd >= 0; }
     bool write(const QByteArray &bytes);
     // Everything written is on the disk and the temporary closed; not yet in place.
@@ -87,6 +112,10 @@ public:
     // finish(), then the temporary takes the place of `path` (in the same
     // folder) with the rights of the file it replaces, or those of any new file.
     bool commit(const QString &path);
+    // finish(), then the temporary takes `path` only when no file holds that
+    // name. False with no failure() when one does: the temporary stays, for
+    // another name.
+    bool commitNew(const QString &path);
     void discard();
     const WriteFailure &failure() const { return m_failure; }
     // The rename of commit() was done (its folder's sync may still have failed).
@@ -95,9 +124,11 @@ public:
 private:
     bool fail(int code);
     bool drain();
+    bool placed(const QString &path);
 
     QString m_folder, m_name, m_temporary;
     int m_fd = -1;
+    int m_hold = -1;   // the temporary's lock, kept past finish()
     bool m_inPlace = false;
     QByteArray m_buffer;
     WriteFailure m_failure;

@@ -23,9 +23,6 @@ int syncData(int fd);                                     // fdatasync
 int closeFile(int fd);
 int syncFolder(const QString &folder);                    // a rename in it made durable
 
-// Opens the file to add to its end, creating it when missing (`created` says
-// so); -1 with errno set when it cannot.
-int openForAppend(const QString &path, bool &created);
 // Adds the bytes to the end of the file in one write and syncs them. On
 // failure it takes back what of them got in, and removes the file it created
 // when nothing else was put into it meanwhile.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 
 namespace files {
@@ -29,7 +30,7 @@ TextWriter::TextWriter(const QString &path, Mode mode) : d(new Impl)
         if (!d->whole->open())
             d->failure = d->whole->failure();
     } else {
-        d->fd = posix::openForAppend(d->path, d->created);
+        d->fd = openRegularForWriting(d->path, O_WRONLY | O_APPEND, 0666, d->created);
         if (d->fd < 0)
             d->failure.code = errno;
     }

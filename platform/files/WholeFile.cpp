@@ -4,12 +4,14 @@
 #include "platform/files/Files.h"
 #include "platform/files/Posix.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +30,103 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+// The errno that stands for a file of the wrong kind under a name written to.
+int wrongKind(const struct stat &st)
+{
+    if (S_ISLNK(st.st_mode))
+        return ELOOP;
+    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
+int lockNow(int fd)
+{
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+// "~<name>-", the start of the temporaries of `name` (short enough for any
+// name to leave room for the rest); "XXXXXX.tmp" follows.
+QString temporaryStem(const QString &name)
+{
+    return QStringLiteral("~%1-").arg(name.isEmpty() ? QStringLiteral("file") : name.left(64));
+}
+constexpr qsizetype kTemporaryTail = 10;   // "XXXXXX.tmp"
+
+// The temporaries of `name` in `folder` that no live writer holds: those a
+// killed run left. Only a regular file of this user's is removed, and only
+// while it is locked here and still the file under its name.
+void removeLeftovers(const QString &folder, const QString &name)
+{
+    const QString stem = temporaryStem(name);
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (!entry.startsWith(stem) || !entry.endsWith(QLatin1String(".tmp"))
+            || entry.size() != stem.size() + kTemporaryTail)
+            continue;
+        const QByteArray path = QFile::encodeName(join(folder, entry));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {}, now {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && lockNow(fd) == 0
+            && ::lstat(path.constData(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+        posix::closeFile(fd);
+    }
+}
+
 } // namespace
+
+int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &created)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int always = flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    created = false;
+    // A name removed or made between the calls is looked at again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // O_EXCL follows no link: a link under the name, dangling or not, is EEXIST.
+        int fd = ::open(name.constData(), always | O_CREAT | O_EXCL, mode_t(mode));
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+        // Nothing but a regular file is opened, so that no device is touched.
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return -1;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            errno = wrongKind(st);
+            return -1;
+        }
+        fd = ::open(name.constData(), always);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            return -1;
+        }
+        // What was opened is what counts.
+        const int code = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : wrongKind(st);
+        if (!code)
+            return fd;
+        posix::closeFile(fd);
+        errno = code;
+        return -1;
+    }
+    errno = ENOENT;
+    return -1;
+}
 
 namespace posix {
 
@@ -72,16 +170,6 @@ int syncFolder(const QString &folder)
     int code = syncData(fd);
     const int closed = closeFile(fd);
     return code ? code : closed;
-}
-
-int openForAppend(const QString &path, bool &created)
-{
-    const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return fd;
 }
 
 int appendAll(int fd, const QByteArray &bytes, bool created, const QString &path)
@@ -146,26 +234,39 @@ bool WholeFile::open()
 {
     if (isOpen() || m_failure.failed())
         return isOpen();
-    // Named after the file, short enough for any name to leave room for the rest.
-    const QString stem = m_name.isEmpty() ? QStringLiteral("file") : m_name.left(64);
-    QByteArray pattern = QFile::encodeName(join(m_folder, QStringLiteral("~%1-XXXXXX.tmp").arg(stem)));
-    const int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
-    m_fd = fd;
-    m_temporary = QFile::decodeName(pattern);
-    return true;
+    removeLeftovers(m_folder, m_name);
+    const QByteArray pattern = QFile::encodeName(join(m_folder, temporaryStem(m_name) + QStringLiteral("XXXXXX.tmp")));
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QByteArray name = pattern;
+        const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+        if (fd < 0)
+            return fail(errno);
+        // Locked until it is put in place or removed, so that no other run takes it for a
+        // dead one's. Where the folder's file system has no locks no run can lock it, and
+        // none removes it.
+        const int code = lockNow(fd);
+        struct stat st {};
+        if (code == EWOULDBLOCK || (code == 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 0)) {
+            // Another run, cleaning, took it before it was locked here: that run removes it.
+            posix::closeFile(fd);
+            continue;
+        }
+        m_hold = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        m_fd = fd;
+        m_temporary = QFile::decodeName(name);
+        if (m_hold < 0)
+            return fail(errno);
+        return true;
+    }
+    return fail(EAGAIN);
 }
 
-bool WholeFile::adopt(const QString &temporary, const QByteArray &ending)
+bool WholeFile::checkFilled(const QByteArray &ending)
 {
-    if (isOpen() || m_failure.failed())
+    if (m_failure.failed())
         return false;
-    const QByteArray name = QFile::encodeName(temporary);
-    m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-    if (m_fd < 0)
-        return fail(errno);
-    m_temporary = temporary;
+    if (!isOpen())
+        return fail(EBADF);
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         return fail(errno);
@@ -229,12 +330,54 @@ bool WholeFile::commit(const QString &path)
     // The host and the folder's other users read these files: the rights of
     // the file replaced, else those of any new file, never the temporary's 0600.
     struct stat st {};
-    const mode_t mode = ::stat(target.constData(), &st) == 0 ? st.st_mode & 07777 : newFileMode();
-    ::chmod(temporary.constData(), mode);
+    mode_t mode = newFileMode();
+    if (::lstat(target.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return fail(wrongKind(st));
+        mode = st.st_mode & 07777;
+    }
+    ::fchmod(m_hold, mode);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(errno);
+    return placed(path);
+}
+
+bool WholeFile::commitNew(const QString &path)
+{
+    if (!finish())
+        return false;
+    const QByteArray temporary = QFile::encodeName(m_temporary);
+    const QByteArray target = QFile::encodeName(path);
+    ::fchmod(m_hold, newFileMode());
+    // link(2) refuses a name already taken, so two writers at once never take the same one.
+    // Where the file system has no links, a name is taken when no file holds it just before
+    // the rename.
+    if (::link(temporary.constData(), target.constData()) == 0) {
+        ::unlink(temporary.constData());
+        return placed(path);
+    }
+    if (errno == EEXIST)
+        return false;
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) {
+        m_failure.path = path;
+        return fail(errno);
+    }
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0)
+        return false;
+    m_failure.path = path;
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    return placed(path);
+}
+
+// The temporary is `path` now: its lock goes, and the folder's entry is made durable.
+bool WholeFile::placed(const QString &path)
+{
+    m_failure.path = path;
     m_temporary.clear();
     m_inPlace = true;
+    posix::closeFile(std::exchange(m_hold, -1));
     if (const int code = posix::syncFolder(QFileInfo(path).absolutePath()))
         return fail(code);
     return true;
@@ -245,8 +388,11 @@ void WholeFile::discard()
     m_buffer.clear();
     if (m_fd >= 0)
         posix::closeFile(std::exchange(m_fd, -1));
+    // Removed before its lock goes, so that no cleaning run sees it unlocked.
     if (!m_temporary.isEmpty())
         ::unlink(QFile::encodeName(std::exchange(m_temporary, QString())).constData());
+    if (m_hold >= 0)
+        posix::closeFile(std::exchange(m_hold, -1));
 }
 
 } // namespace files

@@ -1,9 +1,12 @@
 #include "platform/instance/SingleInstance.h"
 
+#include "platform/files/Files.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -21,48 +24,143 @@ QString userName()
     return QString::number(::getuid());
 }
 
-// A folder of this user's alone: created 0700, or an existing one that is
-// ours and no link. Another user's folder of that name is not used.
-bool privateFolder(const QString &folder)
+// Why a call failed, in the words of the program's other messages where the
+// cause is a common one.
+QString reasonOf(int code)
 {
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return (st.st_mode & 0777) == 0700 || ::chmod(name.constData(), 0700) == 0;
+    switch (code) {
+    case ENOENT:
+        return QStringLiteral("no existe");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no tiene permiso");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case ENOTDIR:
+        return QStringLiteral("una parte de la ruta no es una carpeta");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no hay espacio en el disco");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
 }
 
-QString lockPath(const QString &name, const QString &folder)
+QString problem(const QString &path, const QString &reason)
 {
-    QString dir = folder.isEmpty() ? SingleInstance::lockFolder() : folder;
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name + QStringLiteral(".lock"));
+    return path + QStringLiteral(": ") + reason;
+}
+
+// The temporary folder: $TMPDIR when it names a folder (an absolute path, the same
+// from any working folder), else /tmp.
+QString temporaryFolder()
+{
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    struct stat st {};
+    if (tmpdir.startsWith('/') && ::stat(tmpdir.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return QDir::cleanPath(QFile::decodeName(tmpdir));
+    return QStringLiteral("/tmp");
+}
+
+// A runtime folder may be used only when it is this user's and closed to others.
+bool usableRuntimeFolder(const QByteArray &folder)
+{
+    struct stat st {};
+    return folder.startsWith('/') && ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// A folder of this user's alone: created 0700, or an existing one that is ours
+// and no link, made private again. Empty when it is; else why not, and `taken`
+// when something else holds the name.
+QString privateFolder(const QString &folder, bool &taken)
+{
+    taken = false;
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return problem(folder, reasonOf(errno));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return problem(folder, reasonOf(errno));
+    taken = true;
+    if (S_ISLNK(st.st_mode))
+        return problem(folder, QStringLiteral("es un enlace simbólico"));
+    if (!S_ISDIR(st.st_mode))
+        return problem(folder, QStringLiteral("no es una carpeta"));
+    if (st.st_uid != ::getuid())
+        return problem(folder, QStringLiteral("pertenece a otro usuario"));
+    taken = false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0)
+        return problem(folder, reasonOf(errno));
+    return {};
+}
+
+struct Folder {
+    QString path;
+    QString problem;   // empty when the lock can go there
+};
+
+Folder chooseFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (usableRuntimeFolder(runtime))
+        return {QFile::decodeName(runtime), {}};
+    const QDir temporary(temporaryFolder());
+    const QString own = temporary.filePath(QStringLiteral("runtime-") + userName());
+    bool taken = false;
+    QString why = privateFolder(own, taken);
+    if (!taken)
+        return {own, why};
+    // Someone else's folder, or a link, took the name: one named by the user's number.
+    const QString byNumber = temporary.filePath(QStringLiteral("runtime-%1").arg(::getuid()));
+    why = privateFolder(byNumber, taken);
+    return {byNumber, why};
+}
+
+// A folder named by the caller: it must be there.
+QString givenFolderProblem(const QString &folder)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return problem(folder, errno == ENOENT ? QStringLiteral("la carpeta no existe") : reasonOf(errno));
+    return S_ISDIR(st.st_mode) ? QString() : problem(folder, QStringLiteral("no es una carpeta"));
+}
+
+// What stands under the lock's name instead of a file that may be used.
+QString kindReason(const QString &path, int code)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return reasonOf(code);
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("es un enlace simbólico");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("es una carpeta");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("no es un archivo común");
+    return reasonOf(code);
 }
 
 } // namespace
 
 QString SingleInstance::lockFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/runtime-") + userName();
-    if (privateFolder(own))
-        return own;
-    // Someone else's folder took the name: one named by the user's number.
-    const QString byNumber = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(::getuid());
-    return privateFolder(byNumber) ? byNumber : QDir::homePath();
+    return chooseFolder().path;
 }
 
 void useOwnRuntimeFolder()
 {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(SingleInstance::lockFolder()));
+    const QString folder = SingleInstance::lockFolder();
+    if (qEnvironmentVariable("XDG_RUNTIME_DIR") != folder)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
-SingleInstance::SingleInstance(const QString &name, const QString &folder) : m_path(lockPath(name, folder)) {}
+SingleInstance::SingleInstance(const QString &name, const QString &folder)
+{
+    const Folder chosen = folder.isEmpty() ? chooseFolder() : Folder{folder, givenFolderProblem(folder)};
+    m_path = QDir(chosen.path).filePath(name + QStringLiteral(".lock"));
+    m_folderProblem = chosen.problem;
+}
 
 SingleInstance::~SingleInstance()
 {
@@ -75,22 +173,39 @@ bool SingleInstance::tryAcquire()
 {
     if (m_fd >= 0)
         return true;
-    // Close-on-exec: a program started from this one must not keep the lock after it ends.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    m_running = false;
+    m_failure = m_folderProblem;
+    if (!m_failure.isEmpty())
         return false;
+    // Close-on-exec: a program started from this one must not keep the lock after it ends.
+    // Nothing is written into the file: the lock needs no content.
+    bool created = false;
+    const int fd = files::openRegularForWriting(m_path, O_RDWR, 0600, created);
+    if (fd < 0) {
+        const int code = errno;
+        m_failure = problem(m_path, code == ELOOP || code == EISDIR || code == EINVAL ? kindReason(m_path, code)
+                                                                                      : reasonOf(code));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid()) {
+        m_failure = problem(m_path, QStringLiteral("pertenece a otro usuario"));
+        ::close(fd);
+        return false;
+    }
     int locked;
     do
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        const int code = errno;
         ::close(fd);
+        if (code == EWOULDBLOCK)
+            m_running = true;
+        else
+            m_failure = problem(m_path, reasonOf(code));
         return false;
     }
-    // The holder's number, for whoever looks at the file.
-    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) == 0)
-        (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
     m_fd = fd;
     return true;
 }

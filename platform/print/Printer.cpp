@@ -6,17 +6,12 @@
 #include "platform/vb/Runtime.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QUuid>
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 #include <utility>
 
 namespace print {
@@ -58,28 +53,15 @@ QString numbered(const QString &path, int n)
 }
 
 // Puts the finished temporary, one that must replace no other file, in place and answers
-// where: at the first of path, path-2, path-3, ... that no file holds; link(2) refuses a name
-// already taken, so two programs printing at once never take the same one. Where the file
-// system has no links, a name is taken when no file holds it just before the rename.
-QString putUnderFreeName(const QString &part, const QString &path)
+// where: at the first of path, path-2, path-3, ... that no file holds.
+QString putUnderFreeName(files::WholeFile &pdf, const QString &path)
 {
-    const QByteArray from = QFile::encodeName(part);
     for (int n = 1; n < 10000; ++n) {
         const QString candidate = numbered(path, n);
-        const QByteArray to = QFile::encodeName(candidate);
-        if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
+        if (pdf.commitNew(candidate))
             return candidate;
-        }
-        if (errno == EEXIST)
-            continue;
-        if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
-            pathError(candidate);
-        if (QFileInfo::exists(candidate))
-            continue;
-        if (std::rename(from.constData(), to.constData()) != 0)
-            pathError(candidate);
-        return candidate;
+        if (pdf.failure().failed())
+            throw pdf.failure().runtimeError();
     }
     pathError(path);
 }
@@ -96,7 +78,7 @@ struct Printer::Document {
     QPainter painter;
     std::unique_ptr<Canvas> canvas;
     QString pdfPath;       // a PDF target: the file, and the temporary it is drawn into
-    QString pdfPart;
+    std::unique_ptr<files::WholeFile> pdf;
     PdfName pdfName = PdfName::Replace;
     PrintedDocument *record = nullptr;   // in tests
 
@@ -104,8 +86,7 @@ struct Printer::Document {
     {
         if (painter.isActive())
             painter.end();
-        if (!pdfPart.isEmpty())
-            QFile::remove(pdfPart);
+        pdf.reset();   // removes a temporary not put in place
     }
 };
 
@@ -179,9 +160,11 @@ void Printer::begin()
         doc->pdfPath = target.name;
         doc->pdfName = pdfName;
         const QFileInfo info(target.name);
-        doc->pdfPart = info.dir().filePath(QStringLiteral(".%1.%2.part")
-                                               .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
-        doc->printer->setOutputFileName(doc->pdfPart);
+        // Qt's engine draws into the temporary, through its name.
+        doc->pdf = std::make_unique<files::WholeFile>(info.path(), info.fileName());
+        if (!doc->pdf->open())
+            throw doc->pdf->failure().runtimeError();
+        doc->printer->setOutputFileName(doc->pdf->temporary());
     } else {
         const QPrinterInfo info = target.kind == Target::Queue ? QPrinterInfo::printerInfo(target.name)
                                                                 : QPrinterInfo::defaultPrinter();
@@ -290,23 +273,19 @@ void Printer::EndDoc()
         throw vb::RuntimeError(failure, failure == 20545 ? QStringLiteral("Printing cancelled")
                                                          : QStringLiteral("Printer error"));
     }
-    if (!doc->pdfPart.isEmpty()) {
+    if (doc->pdf) {
         // Qt's PDF engine does not say when its writes fail (a full disk): a file without the
         // PDF's end mark was cut short. Whole, it is synced, then put in place: over an older
         // one of its name, or under a name no file holds.
-        const QFileInfo info(doc->pdfPath);
-        files::WholeFile pdf(info.path(), info.fileName());
-        if (!pdf.adopt(doc->pdfPart, QByteArrayLiteral("%%EOF")))
+        files::WholeFile &pdf = *doc->pdf;
+        if (!pdf.checkFilled(QByteArrayLiteral("%%EOF")))
             throw pdf.failure().runtimeError();
         if (doc->pdfName == PdfName::Replace) {
             if (!pdf.commit(doc->pdfPath))
                 throw pdf.failure().runtimeError();
         } else {
-            if (!pdf.finish())
-                throw pdf.failure().runtimeError();
-            doc->pdfPath = putUnderFreeName(doc->pdfPart, doc->pdfPath);
+            doc->pdfPath = putUnderFreeName(pdf, doc->pdfPath);
         }
-        doc->pdfPart.clear();
     }
     if (doc->record)
         doc->record->ended = true;

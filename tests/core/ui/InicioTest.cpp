@@ -182,6 +182,18 @@ TEST_F(Inicio, TheHostWindowIsCheckedBeforeASecondCopy)
     }
 }
 
+TEST_F(Inicio, ALockThatCannotBeTakenIsNoRunningCopy)
+{
+    // Nothing runs, but the lock's name holds what is no lock file: said as it is.
+    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tarvin.lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    arranca();
+    esperaSoloMensaje(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n") + lock
+                          + QStringLiteral(": es una carpeta"),
+                      ui::vbCritical, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(ajuste("SystemDB"), QString());
+}
+
 TEST_F(Inicio, SettingsAreTrimmedAndCutAt254)
 {
     escribeAjuste("SysPath", QStringLiteral("   ") + folder() + QStringLiteral("   "));

@@ -252,12 +252,16 @@ TEST_F(FilesTest, AFileFilledByAnotherWriterIsTakenOnlyWhole)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written.toStdString());
         put("out.pdf", "older");
-        put(".out.pdf.part", c.written);
         WholeFile file(dir.path(), "out.pdf");
-        const bool ok = file.adopt(path(".out.pdf.part"), "%%EOF") && file.commit(path("out.pdf"));
+        ASSERT_TRUE(file.open());
+        QFile other(file.temporary());   // the other writer, through the temporary's name
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write(c.written);
+        other.close();
+        const bool ok = file.checkFilled("%%EOF") && file.commit(path("out.pdf"));
         EXPECT_EQ(ok, c.whole);
         EXPECT_EQ(bytesOf("out.pdf"), c.whole ? c.written : QByteArray("older"));
-        EXPECT_FALSE(QFile::exists(path(".out.pdf.part")));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
         if (!c.whole) {
             EXPECT_EQ(file.failure().runtimeError().number(), 75);
         }

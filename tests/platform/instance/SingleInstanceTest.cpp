@@ -3,12 +3,18 @@
 
 #include "platform/instance/SingleInstance.h"
 
+#include "tests/platform/vb/PrintQt.h"
+#include "tests/support/ArchivosEspeciales.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -145,6 +151,144 @@ TEST_F(SingleCopy, ARunningCopyIsRefusedWhateverItsFileSays)
     EXPECT_TRUE(second.tryAcquire());
 }
 
+TEST_F(SingleCopy, AnExistingLockFileIsNeitherEmptiedNorWritten)
+{
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("tarvin.lock"));
+    QFile f(lockFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("whatever it says\n");
+    f.close();
+    SingleInstance lock(QStringLiteral("tarvin"), dir.path());
+    ASSERT_TRUE(lock.tryAcquire());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("whatever it says\n"));
+}
+
+// What stands under a name, told apart by kind and, for a link, where it points.
+QString standing(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("FIFO");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file of %1").arg(st.st_uid);
+}
+
+TEST_F(SingleCopy, OnlyAnotherRunningCopyIsARunningCopy)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.path() + QStringLiteral("/target");
+    const QString nowhere = elsewhere.path() + QStringLiteral("/nowhere");
+    const bool root = geteuid() == 0;
+
+    // In a folder of its own each: what stands under the lock's name, or the folder itself.
+    const struct {
+        const char *what;
+        std::function<bool(const QString &folder, const QString &lock)> put;
+        const char *failing;   // "folder" or "lock": the path the failure names
+        QString reason;
+        bool runs = true;
+    } cases[] = {
+        {"a link to a file elsewhere", [&](const QString &, const QString &l) { return QFile::link(target, l); },
+         "lock", "es un enlace simbólico"},
+        {"a dangling link", [&](const QString &, const QString &l) { return QFile::link(nowhere, l); }, "lock",
+         "es un enlace simbólico"},
+        {"a folder", [](const QString &, const QString &l) { return QDir().mkdir(l); }, "lock", "es una carpeta"},
+        {"a FIFO", [](const QString &, const QString &l) { return ::mkfifo(QFile::encodeName(l).constData(), 0600) == 0; },
+         "lock", "no es un archivo común"},
+        {"another user's file",
+         [](const QString &, const QString &l) {
+             QFile f(l);
+             return f.open(QIODevice::WriteOnly) && ::chown(QFile::encodeName(l).constData(), 4242, 4242) == 0;
+         },
+         "lock", "pertenece a otro usuario", root},
+        {"a read-only folder",
+         [](const QString &d, const QString &) { return ::chmod(QFile::encodeName(d).constData(), 0500) == 0; },
+         "lock", "no tiene permiso", !root},
+        {"a missing folder", [](const QString &d, const QString &) { return QDir(d).removeRecursively(); }, "folder",
+         "la carpeta no existe"},
+        {"a file for the folder",
+         [](const QString &d, const QString &) {
+             QFile f(d);
+             return QDir(d).removeRecursively() && f.open(QIODevice::WriteOnly);
+         },
+         "folder", "no es una carpeta"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        if (!c.runs)
+            continue;   // root passes every permission, and only root gives a file away
+        SCOPED_TRACE(c.what);
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        t.write("kept\n");
+        t.close();
+        const QString folder = dir.path() + QStringLiteral("/case%1").arg(++n);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString lockFile = folder + QStringLiteral("/tarvin.lock");
+        ASSERT_TRUE(c.put(folder, lockFile));
+        const QString before = standing(lockFile);
+
+        SingleInstance lock(QStringLiteral("tarvin"), folder);
+        {
+            especial::Plazo deadline(c.what, 10);
+            EXPECT_FALSE(lock.tryAcquire());
+        }
+        EXPECT_FALSE(lock.running());
+        EXPECT_EQ(lock.failure(), (qstrcmp(c.failing, "lock") == 0 ? lockFile : folder) + QStringLiteral(": ") + c.reason);
+        EXPECT_EQ(standing(lockFile), before);
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        EXPECT_EQ(t.readAll(), QByteArray("kept\n"));
+        t.close();
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
+
+    // Held by a running copy: that copy, and nothing else to say.
+    const pid_t pid = childHolding(false);
+    ASSERT_GT(pid, 0);
+    SingleInstance second(QStringLiteral("tarvin"), dir.path());
+    EXPECT_FALSE(second.tryAcquire());
+    EXPECT_TRUE(second.running());
+    EXPECT_EQ(second.failure(), QString());
+    endChild(pid);
+    EXPECT_TRUE(second.tryAcquire());
+    EXPECT_FALSE(second.running());
+}
+
+TEST_F(SingleCopy, AProgramStartedByTheHolderDoesNotKeepTheLock)
+{
+    // A viewer the program starts may outlive it: the next copy may start all the same.
+    for (const bool detached : {false, true}) {
+        SCOPED_TRACE(detached ? "started detached" : "started as a child");
+        auto first = std::make_unique<SingleInstance>(QStringLiteral("tarvin"), dir.path());
+        ASSERT_TRUE(first->tryAcquire());
+        QProcess child;
+        qint64 pid = 0;
+        if (detached) {
+            ASSERT_TRUE(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, QString(), &pid));
+        } else {
+            child.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            ASSERT_TRUE(child.waitForStarted(10000));
+            pid = child.processId();
+        }
+        first.reset();
+        SingleInstance next(QStringLiteral("tarvin"), dir.path());
+        EXPECT_TRUE(next.tryAcquire()) << "while the program it started still runs";
+        EXPECT_EQ(::kill(pid_t(pid), 0), 0) << "it does run";
+        ::kill(pid_t(pid), SIGKILL);
+        if (!detached)
+            child.waitForFinished(10000);
+    }
+}
+
 // Qt's messages while the lock's folder is chosen.
 QStringList qtMessages;
 
@@ -168,6 +312,7 @@ protected:
         hadXdg ? qputenv("XDG_RUNTIME_DIR", savedXdg) : qunsetenv("XDG_RUNTIME_DIR");
         hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
     }
+    static QString user() { return QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
     static int modeOf(const QString &path)
     {
         struct stat st {};
@@ -181,7 +326,7 @@ protected:
 
 TEST_F(LockFolder, WithoutARuntimeFolderOneOfTheUsersOwnAndNothingSaid)
 {
-    const QString own = tmp.path() + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+    const QString own = tmp.path() + QStringLiteral("/runtime-") + user();
     {
         SingleInstance lock(QStringLiteral("quenor"));
         EXPECT_EQ(lock.path(), own + QStringLiteral("/quenor.lock"));
@@ -199,11 +344,78 @@ TEST_F(LockFolder, WithoutARuntimeFolderOneOfTheUsersOwnAndNothingSaid)
     ASSERT_TRUE(QDir(own).removeRecursively());
     ASSERT_TRUE(QFile::link(tmp.path(), own));
     EXPECT_EQ(SingleInstance::lockFolder(), tmp.path() + QStringLiteral("/runtime-%1").arg(getuid()));
-
-    // With a runtime folder, that one.
-    qputenv("XDG_RUNTIME_DIR", "/run/user/4242");
-    EXPECT_EQ(SingleInstance::lockFolder(), QStringLiteral("/run/user/4242"));
     EXPECT_EQ(qtMessages, QStringList());
+}
+
+TEST_F(LockFolder, TheRuntimeFolderOnlyWhenItIsTheUsersAndClosedToOthers)
+{
+    const QString own = tmp.path() + QStringLiteral("/runtime-") + user();
+    QTemporaryDir runtimes;
+    ASSERT_TRUE(runtimes.isValid());
+    const auto folder = [&](const char *name, int mode) {
+        const QString path = runtimes.path() + u'/' + QLatin1String(name);
+        EXPECT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        return path.toLocal8Bit();
+    };
+    const QByteArray closed = folder("closed", 0700);
+    const QByteArray readOnly = folder("readonly", 0500);
+    const QByteArray open = folder("open", 0755);
+    const QByteArray groupWritable = folder("group", 0770);
+    const QByteArray others = folder("others", 0700);
+    const bool root = geteuid() == 0;
+    if (root) {
+        EXPECT_EQ(::chown(others.constData(), 4242, 4242), 0);
+    }
+    QFile file(runtimes.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const struct {
+        const char *what;
+        QByteArray runtime;
+        bool used;
+    } cases[] = {
+        {"ours, closed to others", closed, true},
+        {"ours, read-only and closed", readOnly, true},   // used: its failure is told when the lock is taken
+        {"open to others", open, false},
+        {"writable by the group", groupWritable, false},
+        {"a missing folder", runtimes.path().toLocal8Bit() + "/missing", false},
+        {"a file", file.fileName().toLocal8Bit(), false},
+        {"a relative path", "relative/folder", false},
+        {"empty", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_RUNTIME_DIR", c.runtime);
+        EXPECT_EQ(SingleInstance::lockFolder(), c.used ? QString::fromLocal8Bit(c.runtime) : own);
+        // What velquor hands on to the programs it starts.
+        useOwnRuntimeFolder();
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), c.used ? c.runtime : own.toLocal8Bit());
+    }
+    if (root) {
+        qputenv("XDG_RUNTIME_DIR", others);
+        EXPECT_EQ(SingleInstance::lockFolder(), own) << "another user's";
+    }
+    EXPECT_EQ(qtMessages, QStringList());
+}
+
+TEST_F(LockFolder, ATemporaryFolderThatIsNoFolderMeansTmp)
+{
+    // Never a folder at the root of the file system, nor one that moves with the working folder.
+    QFile file(tmp.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QByteArray &value : {QByteArray("/no/such/folder"), QByteArray(""), QByteArray("relative"),
+                                    file.fileName().toLocal8Bit()}) {
+        SCOPED_TRACE(value.toStdString());
+        qputenv("TMPDIR", value);
+        EXPECT_EQ(SingleInstance::lockFolder(), QStringLiteral("/tmp/runtime-") + user());
+    }
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(SingleInstance::lockFolder(), QStringLiteral("/tmp/runtime-") + user());
+    qputenv("TMPDIR", (tmp.path() + QStringLiteral("/")).toLocal8Bit());
+    EXPECT_EQ(SingleInstance::lockFolder(), tmp.path() + QStringLiteral("/runtime-") + user());
 }
 
 } // namespace

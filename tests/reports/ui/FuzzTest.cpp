@@ -178,7 +178,7 @@ TEST_F(Fuzz, ArchivosDanadosNoRompenNadaYCadaMensajeDiceDonde)
         EXPECT_EQ(print::printer().Orientation(), print::vbPRORPortrait);
     }
     // Nothing half-written beside the reports.
-    EXPECT_TRUE(QDir(core::gsRutaRpt).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(core::gsRutaRpt).entryList({QStringLiteral("~*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
     // The generator damages some files and leaves others whole.
     EXPECT_GT(danados, 10);
     EXPECT_GT(impresos, 10);
