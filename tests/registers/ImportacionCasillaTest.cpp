@@ -88,6 +88,31 @@ TEST_F(ImportacionCasilla, DosCasillasYSuReporte)
     EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("nHojas")));
 }
 
+TEST_F(ImportacionCasilla, ReimportarCambiaSoloLaFilaDeSuCasilla)
+{
+    // One document under two boxes; each box imported again, in both orders, changes its own row only.
+    ASSERT_EQ(casilla("303", {contraparte("1", "12345678", "10000")}).adicionados, 1);
+    ASSERT_EQ(casilla("335", {contraparte("1", "12345678", "20000")}).adicionados, 1);
+    const auto enteras = [this] { return filas(QStringLiteral("SELECT * FROM TMPF971CASEF ORDER BY casilla")); };
+    const struct {
+        QString casilla, saldo;
+        int otra; // the other box's row, by box
+    } casos[] = {{"335", "35000", 0}, {"303", "33000", 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.casilla.toStdString());
+        const QStringList antes = enteras();
+        ASSERT_EQ(antes.size(), 2);
+        const auto r = casilla(c.casilla, {contraparte("1", "12345678", c.saldo)});
+        ASSERT_EQ(r.fin, Fin::Completa);
+        EXPECT_EQ(r.modificados, 1);
+        EXPECT_EQ(r.adicionados, 0);
+        const QStringList despues = enteras();
+        ASSERT_EQ(despues.size(), 2);
+        EXPECT_EQ(despues[c.otra], antes[c.otra]);
+        EXPECT_EQ(contrapartes()[1 - c.otra], c.casilla + "|1|12345678|1|ROJAS , LUIS||ROJAS|LUIS|" + c.saldo);
+    }
+}
+
 TEST_F(ImportacionCasilla, SeparadoresDeMasYDeMenos)
 {
     // More than eight pass, the rest not read; seven refuse the file.

@@ -148,6 +148,7 @@ TEST_F(NoDomiciliados, ValidaDeLaLineaEnSuOrden)
         QString gasto;
         QString mensaje;
         std::function<QWidget *(G &)> foco;
+        QString tasa = QString(); // typed for service 99
     } casos[] = {
         {"sin servicio", "", "5000", QStringLiteral("Debe seleccionar el servicio."),
          [](G &f) -> QWidget * { return f.cboGastos; }},
@@ -157,6 +158,9 @@ TEST_F(NoDomiciliados, ValidaDeLaLineaEnSuOrden)
          [](G &f) -> QWidget * { return f.txtGastoCosto; }},
         {"sin porcentaje", "99", "5000", QStringLiteral("Debe ingresar el Porcentaje."),
          [](G &f) -> QWidget * { return f.txtTasa; }},
+        // 100 is still a percentage: the next rule, the tribute's, is the one met.
+        {"porcentaje 100", "99", "5000", QStringLiteral("Debe ingresar el Tributo correctamente."),
+         [](G &f) -> QWidget * { return f.txtTributo; }, QStringLiteral("100")},
     };
     abreLinea(0, "", [&](G &f) {
         for (const Caso &c : casos) {
@@ -164,6 +168,8 @@ TEST_F(NoDomiciliados, ValidaDeLaLineaEnSuOrden)
                 f.cboGastos->setCurrentIndex(-1);
             else
                 eligeServicio(f, c.servicio);
+            if (c.servicio == QLatin1String("99"))
+                f.txtTasa->setText(c.tasa);
             f.txtGastoCosto->setText(c.gasto);
             f.cmdAccion[1]->setFocus();
             avisos.clear();
@@ -361,21 +367,29 @@ TEST_F(NoDomiciliados, DocumentoGuardadoYSalirSinGrabar)
     EXPECT_FALSE(abiertos.contains(QStringLiteral("frmAsistGastosSujRet")));
     EXPECT_EQ(lineas().size(), 4);
 
-    // New mode, a document never stored: No drops the lines typed for it, and only those.
-    abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
-        f.txtTipoDoc->setFocus();
-        escribe(f.txtTipoDoc, "4");
-        f.txtNumDoc->setFocus();
-        escribe(f.txtNumDoc, "NUEVO");
-        avisos.clear();
-        respuestas = {ui::vbNo};
-        f.cmdAccion[1]->click();
-        ASSERT_EQ(textos(), QStringList{"¿Los datos han sido modificados, desea guardar los cambios?"});
-        EXPECT_EQ(avisos.at(0).style, int(ui::vbYesNoCancel + ui::vbQuestion));
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(lineas(), (QStringList{"4|X123|01|7|1000|10.40|3.12|000000", "4|X123|02|7|1000|10.40|1.04|000000"}));
-    EXPECT_EQ(cuenta("F971NODOMIC"), 1);
+    // New mode, the key typed: No drops the lines of a document never stored, and only those; the lines of
+    // a stored beneficiary whose key was typed again stay.
+    const QStringList deX123{"4|X123|01|7|1000|10.40|3.12|000000", "4|X123|02|7|1000|10.40|1.04|000000"};
+    const struct {
+        QString numero;
+        QStringList quedan;
+    } salidas[] = {{"X123", lineas()}, {"NUEVO", deX123}};
+    for (const auto &s : salidas) {
+        abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
+            f.txtTipoDoc->setFocus();
+            escribe(f.txtTipoDoc, "4");
+            f.txtNumDoc->setFocus();
+            escribe(f.txtNumDoc, s.numero);
+            avisos.clear();
+            respuestas = {ui::vbNo};
+            f.cmdAccion[1]->click();
+            ASSERT_EQ(textos(), QStringList{"¿Los datos han sido modificados, desea guardar los cambios?"});
+            EXPECT_EQ(avisos.at(0).style, int(ui::vbYesNoCancel + ui::vbQuestion));
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(lineas(), s.quedan) << qPrintable(s.numero);
+        EXPECT_EQ(cuenta("F971NODOMIC"), 1);
+    }
 
     // Modify mode: the lines' total no longer the stored one, No is refused.
     core::gsNoDomTipoDoc = "4";

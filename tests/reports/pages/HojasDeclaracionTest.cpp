@@ -48,17 +48,20 @@ TEST_F(HojasDeclaracion, EnviadaConChequeSinLosValoresDeOtroEnvio)
     comparaConEsperado(imprimeBytes(cuatroHojas), "hojas_enviada.txt");
 }
 
-TEST_F(HojasDeclaracion, CadaEnvioConSuFormaDePago)
+TEST_F(HojasDeclaracion, CadaEnvioConSuFormaDePagoYSuNumeroDeOrden)
 {
     graba(llena.casillas, core::gsRuc);
-    // Three sendings of one declaration, each paid its own way; sheet 2 of each shows its own.
+    // Three sendings of one declaration, each paid its own way and with its own order number;
+    // the sheets of each show its own.
     const struct {
         QString banco, cheque; // a blank bank: cash
-    } envios[] = {{"01", "11111111"}, {" ", " "}, {"03", "00045678"}};
+        QString norden;
+    } envios[] = {{"01", "11111111", "1000001"}, {" ", " ", "2000002"}, {"03", "00045678", "3000003"}};
     QStringList correles;
     for (const auto &e : envios) {
         ejecuta(QStringLiteral("UPDATE CAB SET BCOLIBRAD='%1', NROCHEQUE='%2'").arg(e.banco, e.cheque));
         correles << host::EnviaDeclaracion(*database(), core::gsRuc).correl;
+        ejecuta(QStringLiteral("UPDATE HCAB SET NORDEN=%1 WHERE CORREL='%2'").arg(e.norden, correles.last()));
     }
     core::gbHistorico = true;
     for (qsizetype i = 0; i < correles.size(); ++i) {
@@ -66,15 +69,19 @@ TEST_F(HojasDeclaracion, CadaEnvioConSuFormaDePago)
         core::gsCorrel = correles[i];
         const QStringList l = imprime([] {
             reportes::pConsulta();
+            reportes::pHoja1();
             reportes::pHoja3();
         });
-        const auto en = [&l](int x, int y) { return textoEn(l, 2, x, y).value_or(QStringLiteral("<none>")).trimmed(); };
+        const auto en = [&l](int hoja, int x, int y) {
+            return textoEn(l, hoja, x, y).value_or(QStringLiteral("<none>")).trimmed();
+        };
         const bool cheque = e.banco != QLatin1String(" ");
         SCOPED_TRACE("correl " + correles[i].toStdString());
-        EXPECT_EQ(en(cheque ? 8550 : 6050, 9800), QStringLiteral("X"));
-        EXPECT_EQ(en(cheque ? 6050 : 8550, 9800), QStringLiteral("<none>"));
-        EXPECT_EQ(en(9000, 10070), cheque ? e.cheque : QStringLiteral("<none>"));
-        EXPECT_EQ(en(6500, 10340), cheque ? e.banco : QStringLiteral("<none>"));
+        EXPECT_EQ(en(0, 9800, 2000), e.norden);
+        EXPECT_EQ(en(2, cheque ? 8550 : 6050, 9800), QStringLiteral("X"));
+        EXPECT_EQ(en(2, cheque ? 6050 : 8550, 9800), QStringLiteral("<none>"));
+        EXPECT_EQ(en(2, 9000, 10070), cheque ? e.cheque : QStringLiteral("<none>"));
+        EXPECT_EQ(en(2, 6500, 10340), cheque ? e.banco : QStringLiteral("<none>"));
     }
 }
 
