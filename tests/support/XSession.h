@@ -22,8 +22,9 @@
 // event, so a quiet machine never waits them out. A check that something does not happen
 // keeps a short wait of its own.
 inline constexpr int kXEventWaitMs = 5 * 60 * 1000;
-// A run of inner tests, which holds many such waits.
-inline constexpr int kXInnerRunMs = 30 * 60 * 1000;
+// A run of inner tests, which holds many such waits (tarvin's seventy windows take 17 minutes
+// at a load of 50 on 8 cores).
+inline constexpr int kXInnerRunMs = 60 * 60 * 1000;
 
 class XSession {
 public:
