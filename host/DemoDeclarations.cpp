@@ -219,7 +219,7 @@ bool addDemoDeclarations(db::Database &database)
         for (const Boxes *part : {&typed, &computed})
             for (const auto &[box, value] : *part) {
                 const auto change = std::find_if(changes.begin(), changes.end(),
-                                                 [&](const auto &c) { return box == QLatin1String(c.first); });
+                                                 [&key = box](const auto &c) { return key == QLatin1String(c.first); });
                 if (change == changes.end())
                     b.push_back({box, value});
                 else if (change->second)

@@ -21,9 +21,9 @@
 
 namespace {
 
-bool esperaVentana(const QString &titulo, int ms)
+bool esperaVentana(const QString &titulo)
 {
-    QDeadlineTimer plazo(ms);
+    QDeadlineTimer plazo(kXEventWaitMs);
     while (!ui::hostWindowExists(titulo)) {
         if (plazo.hasExpired())
             return false;
@@ -55,11 +55,11 @@ TEST(VelquorWindow, DemoShowsTheHostWindow)
     velquor.start(VELQUOR_PATH, {"--demo", folder});
     {
         OnDisplay on(x.display());
-        EXPECT_TRUE(esperaVentana("Velquor", 30000)) << velquor.readAll().toStdString();
+        EXPECT_TRUE(esperaVentana("Velquor")) << velquor.readAll().toStdString();
         EXPECT_FALSE(ui::hostWindowExists("velquor"));
     }
     velquor.terminate();
-    velquor.waitForFinished(10000);
+    velquor.waitForFinished(kXEventWaitMs);
     EXPECT_TRUE(QFileInfo::exists(folder + "/windows/ZAVIN.INI"));
 }
 

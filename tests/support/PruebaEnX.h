@@ -43,9 +43,9 @@ inline void CorreInterior(const QString &filtro, int pasadas, QSize pantalla = Q
 // answers that frame.
 inline QRect EnSuMarco(QWidget *ventana)
 {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana)) << ventana->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana, kXEventWaitMs)) << ventana->objectName().toStdString();
     QRect antes;
-    for (QDeadlineTimer plazo(5000); !plazo.hasExpired();) {
+    for (QDeadlineTimer plazo(kXEventWaitMs); !plazo.hasExpired();) {
         QTest::qWait(100);
         const QRect ahora = xwin::frameRect(qgetenv("DISPLAY"), ventana->winId());
         if (ahora.size() != ventana->size() && ahora == antes)

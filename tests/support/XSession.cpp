@@ -137,7 +137,7 @@ bool XSession::start(QSize screen, bool windowManager)
     // Xvfb writes its display number once it accepts connections.
     QByteArray number;
     pollfd p{fds[0], POLLIN, 0};
-    while (m_server && !number.endsWith('\n') && poll(&p, 1, 20000) > 0) {
+    while (m_server && !number.endsWith('\n') && poll(&p, 1, kXEventWaitMs) > 0) {
         char c;
         if (read(fds[0], &c, 1) != 1)
             break;
@@ -157,7 +157,7 @@ bool XSession::start(QSize screen, bool windowManager)
     m_manager = spawn(openbox, {"--sm-disable"}, environmentWith(m_display));
     Display *x = XOpenDisplay(m_display.constData());
     bool ready = false;
-    for (QDeadlineTimer deadline(20000); x && !ready && !deadline.hasExpired(); QThread::msleep(50))
+    for (QDeadlineTimer deadline(kXEventWaitMs); x && !ready && !deadline.hasExpired(); QThread::msleep(50))
         ready = managerRunning(x);
     if (x)
         XCloseDisplay(x);
@@ -185,7 +185,7 @@ QProcessEnvironment XSession::environment() const
     return env;
 }
 
-int XSession::runInner(const QString &filter, QString *output, const QProcessEnvironment &extra, int timeoutMs) const
+int XSession::runInner(const QString &filter, QString *output, const QProcessEnvironment &extra) const
 {
     QProcessEnvironment env = environment();
     for (const QString &k : extra.keys())
@@ -195,7 +195,7 @@ int XSession::runInner(const QString &filter, QString *output, const QProcessEnv
     inner.setProcessEnvironment(env);
     inner.setProcessChannelMode(QProcess::MergedChannels);
     inner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    const bool ended = inner.waitForFinished(timeoutMs);
+    const bool ended = inner.waitForFinished(kXInnerRunMs);
     if (!ended) {
         inner.kill();
         inner.waitForFinished(5000);

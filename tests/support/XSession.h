@@ -17,6 +17,15 @@
 #include <QString>
 #include <sys/types.h>
 
+// How long an X test waits for what it expects on the display: a window showing, a program
+// ending, a frame coming to rest. Minutes, for a machine loaded by builds: a wait ends at its
+// event, so a quiet machine never waits them out. A check that something does not happen
+// keeps a short wait of its own.
+inline constexpr int kXEventWaitMs = 5 * 60 * 1000;
+// A run of inner tests, which holds many such waits (tarvin's seventy windows take 17 minutes
+// at a load of 50 on 8 cores).
+inline constexpr int kXInnerRunMs = 60 * 60 * 1000;
+
 class XSession {
 public:
     XSession() = default;
@@ -39,9 +48,8 @@ public:
     // xcb platform, and leak checks off (Qt's caches).
     QProcessEnvironment environment() const;
     // Runs this executable again with --gtest_filter=filter on the display; answers its exit
-    // status (-1 when it did not end in time) with its output in *output.
-    int runInner(const QString &filter, QString *output, const QProcessEnvironment &extra = {},
-                 int timeoutMs = 300000) const;
+    // status (-1 when it did not end within kXInnerRunMs) with its output in *output.
+    int runInner(const QString &filter, QString *output, const QProcessEnvironment &extra = {}) const;
     static bool isInner();
 
 private:

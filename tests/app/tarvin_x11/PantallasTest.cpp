@@ -66,8 +66,7 @@ TEST(Pantallas, EnUnServidorXConGestorDeVentanas)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QString salida;
-    // Some seventy windows photographed one after the other: room for a machine shared with builds.
-    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra, 900000);
+    const int estado = x.runInner(QStringLiteral("PantallasEnX.*"), &salida, extra);
     EXPECT_EQ(estado, 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
 }
@@ -278,7 +277,7 @@ TEST_F(PantallasEnX, CadaVentanaComoLaVeElUsuario)
             // Its close box leaves as Salir does.
             respuesta = [](const ui::MessageRecord &) { return int(ui::vbNo); };
             ASSERT_TRUE(xwin::closeWindow(qgetenv("DISPLAY"), f.winId()));
-            QTest::qWaitFor([&f] { return !f.isVisible(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }, kXEventWaitMs)) << "closed by its close box";
             respuesta = {};
         }
         EXPECT_FALSE(f.isVisible());

@@ -65,7 +65,7 @@ TEST_F(ImportarEnXInterior, LaEntradaDelUsuarioEsperaAlFinDeLaCarga)
             f->CmdGrabar->click();
             visibleTrasLaCarga = f->isVisible();
             // The run is over: the click waiting since then is taken now.
-            for (QDeadlineTimer plazo(5000); f->isVisible() && !plazo.hasExpired();)
+            for (QDeadlineTimer plazo(kXEventWaitMs); f->isVisible() && !plazo.hasExpired();)
                 QTest::qWait(50);
             cerradoDespues = !f->isVisible();
             if (f->isVisible())

@@ -35,9 +35,9 @@ namespace {
 
 const QString kCaption = QStringLiteral("971 Declaración Pago Anual Impuesto a la Renta 3ra. Categoría 2004 e ITF - v 1.0");
 
-bool waitFor(const QString &title, bool present, int ms)
+bool waitFor(const QString &title, bool present)
 {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(kXEventWaitMs);
     while (ui::hostWindowExists(title) != present) {
         if (deadline.hasExpired())
             return false;
@@ -71,7 +71,7 @@ protected:
         velquor.setProcessEnvironment(baseEnvironment(server, runtime.path()));
         velquor.setProcessChannelMode(QProcess::MergedChannels);
         velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
-        ASSERT_TRUE(velquor.waitForStarted(10000));
+        ASSERT_TRUE(velquor.waitForStarted(kXEventWaitMs));
     }
     XSession server;
     QTemporaryDir runtime;
@@ -85,11 +85,15 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
     QProcess velquor;
     startVelquor(velquor, dir);
     OnDisplay on(server.display());
-    ASSERT_TRUE(waitFor("Velquor", true, 30000)) << velquor.readAll().toStdString();
-    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << "tarvin's main window; " << velquor.readAll().toStdString();
-    QThread::msleep(1500); // the first paint of both
-
-    const QImage screen = xwin::grabScreen(server.display());
+    ASSERT_TRUE(waitFor("Velquor", true)) << velquor.readAll().toStdString();
+    ASSERT_TRUE(waitFor(kCaption, true)) << "tarvin's main window; " << velquor.readAll().toStdString();
+    // The first paint of both.
+    QImage screen;
+    for (QDeadlineTimer deadline(kXEventWaitMs); !deadline.hasExpired(); QThread::msleep(200)) {
+        screen = xwin::grabScreen(server.display());
+        if (screen.isNull() || xwin::colours(screen) > 50)
+            break;
+    }
     ASSERT_FALSE(screen.isNull());
     QDir().remove(SCREEN_PNG);
     EXPECT_TRUE(screen.save(SCREEN_PNG));
@@ -97,7 +101,7 @@ TEST_F(ShellOnX, LauncherShowsVelquorAndTarvinAndEndsWithTarvin)
 
     // Closing tarvin closes the host window and ends the launcher.
     ASSERT_TRUE(xwin::closeWindow(server.display(), kCaption));
-    ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
+    ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_FALSE(ui::hostWindowExists("Velquor"));
 }
@@ -113,14 +117,14 @@ TEST_F(ShellOnX, WithoutARuntimeFolderAGoodRunPrintsNothing)
     QProcess velquor;
     velquor.setProcessEnvironment(env);
     velquor.start(VELQUOR_PATH, {"--demo", dir.path() + "/demo"});
-    ASSERT_TRUE(velquor.waitForStarted(10000));
+    ASSERT_TRUE(velquor.waitForStarted(kXEventWaitMs));
     OnDisplay on(server.display());
-    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor(kCaption, true)) << velquor.readAllStandardError().toStdString();
     const QStringList own = QDir(temporary.path()).entryList({"runtime-*"}, QDir::Dirs);
     ASSERT_EQ(own.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(temporary.path() + '/' + own[0] + "/tarvin.lock"));
     ASSERT_TRUE(xwin::closeWindow(server.display(), kCaption));
-    ASSERT_TRUE(velquor.waitForFinished(20000));
+    ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs));
     EXPECT_EQ(velquor.exitCode(), 0);
     EXPECT_EQ(velquor.readAllStandardError().toStdString(), "");
     EXPECT_EQ(velquor.readAllStandardOutput().toStdString(), "");
@@ -130,9 +134,9 @@ namespace {
 
 const QString kForm = QStringLiteral("0971 Declaración Pago Anual Impuesto a la Renta e ITF");
 
-bool waitForShown(const QByteArray &display, const QString &title, size_t count, int ms = 15000)
+bool waitForShown(const QByteArray &display, const QString &title, size_t count)
 {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(kXEventWaitMs);
     while (xwin::shownWindows(display, title).size() != count) {
         if (deadline.hasExpired())
             return false;
@@ -168,7 +172,7 @@ TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
     startVelquor(velquor, dir);
     const QByteArray d = server.display();
     OnDisplay on(d);
-    ASSERT_TRUE(waitFor(kCaption, true, 30000)) << velquor.readAll().toStdString();
+    ASSERT_TRUE(waitFor(kCaption, true)) << velquor.readAll().toStdString();
     QThread::msleep(1000);
     const QString database = dir.path() + QStringLiteral("/demo/velquor.db");
     const QString before = stored(database);
@@ -198,7 +202,7 @@ TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
     EXPECT_TRUE(waitForShown(d, kForm, 0));
     // The main window's Salir ends tarvin, and with it Velquor.
     ASSERT_TRUE(xwin::closeWindow(d, kCaption));
-    ASSERT_TRUE(velquor.waitForFinished(20000)) << velquor.readAll().toStdString();
+    ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_EQ(stored(database), before) << "no stored row changed";
 }
@@ -210,7 +214,7 @@ TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)
     env.remove("DISPLAY");
     velquor.setProcessEnvironment(env);
     velquor.start(VELQUOR_PATH, {"--demo", runtime.path() + "/demo"});
-    ASSERT_TRUE(velquor.waitForFinished(20000));
+    ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs));
     EXPECT_NE(velquor.exitCode(), 0);
     const QString said = QString::fromLocal8Bit(velquor.readAllStandardError());
     EXPECT_TRUE(said.contains("no X display")) << said.toStdString();
@@ -222,7 +226,7 @@ TEST_F(ShellOnX, TarvinsMainWindowOnX)
     QProcessEnvironment extra;
     extra.insert("XDG_RUNTIME_DIR", runtime.path());
     QString out;
-    EXPECT_EQ(server.runInner("ShellOnXInner.*", &out, extra, 120000), 0) << out.toStdString();
+    EXPECT_EQ(server.runInner("ShellOnXInner.*", &out, extra), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests")) << out.toStdString();
 }
 
@@ -252,7 +256,7 @@ TEST_F(ShellOnXInner, MainWindowBesideTheHostWindow)
 {
     host::VelquorWindow velquor(folder(), settingsPath(), databasePath());
     velquor.show();
-    ASSERT_TRUE(waitFor("Velquor", true, 10000)) << "the real probe finds the host window";
+    ASSERT_TRUE(waitFor("Velquor", true)) << "the real probe finds the host window";
 
     QPointer<core::MDIFrm> main = core::Main();
     ASSERT_TRUE(main) << (messages.empty() ? std::string() : messages[0].text.toStdString());
@@ -268,14 +272,14 @@ TEST_F(ShellOnXInner, MainWindowBesideTheHostWindow)
     EXPECT_EQ(main->Boton(7)->text(), QStringLiteral("Num. Orden"));
     EXPECT_EQ(main->BarradeEstadoKRV1()->periodo_ejercicio(), QStringLiteral("2004"));
     EXPECT_EQ(main->BarradeEstadoKRV1()->formulario(), QStringLiteral("0971"));
-    EXPECT_TRUE(waitFor(kCaption, true, 10000));
+    EXPECT_TRUE(waitFor(kCaption, true));
     delete main.data();
     core::FinPrograma();
 }
 
 TEST_F(ShellOnXInner, WithoutTheHostWindowTarvinSaysSo)
 {
-    ASSERT_TRUE(waitFor("Velquor", false, 10000));
+    ASSERT_TRUE(waitFor("Velquor", false));
     EXPECT_EQ(core::Main(), nullptr);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Debe ejecutar este módulo desde el Rerizururu del KRV"));

@@ -41,7 +41,7 @@ TEST(VisorEnX, UnaPaginaDelVisor)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QString salida;
-    EXPECT_EQ(pantalla.runInner(QStringLiteral("VisorEnXInterior.*"), &salida, extra, 120000), 0) << salida.toStdString();
+    EXPECT_EQ(pantalla.runInner(QStringLiteral("VisorEnXInterior.*"), &salida, extra), 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains("[  PASSED  ] 2 tests")) << salida.toStdString();
 }
 
@@ -94,7 +94,7 @@ TEST_F(VisorEnXInterior, PaginaComoLaVeElUsuario)
     QImage ventana, pantalla;
     guiones[QStringLiteral("frmPreview")] = [&](QDialog *d) {
         auto &v = *static_cast<reportes::frmPreview *>(d);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v, kXEventWaitMs));
         QTest::qWait(800);
         ventana = v.grab().toImage();
         pantalla = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -115,7 +115,7 @@ TEST_F(VisorEnXInterior, DialogosDeImpresion)
     core::gsUsuario = host::kSupervisor;
     guiones[QStringLiteral("frmImpxPag")] = [&](QDialog *d) {
         auto &p = *static_cast<reportes::frmImpxPag *>(d);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&p, kXEventWaitMs));
         QTest::qWait(800);
         const QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_TRUE(pantalla.save(QStringLiteral(IMPRESION_PNG)));
@@ -123,7 +123,7 @@ TEST_F(VisorEnXInterior, DialogosDeImpresion)
     };
     guiones[QStringLiteral("FrmTipPrnR")] = [&](QDialog *d) {
         auto &f = *static_cast<reportes::FrmTipPrnR *>(d);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f, kXEventWaitMs));
         QTest::qWait(800);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
             QStringLiteral(IMPRESION_PNG).replace(QStringLiteral(".png"), QStringLiteral("_lista.png"))));
