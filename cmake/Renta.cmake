@@ -40,7 +40,7 @@ function(renta_test name)
   if(ARG_GUI)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 300)
 endfunction()
 
 # A fuzz target: one source defining LLVMFuzzerTestOneInput, and its seed corpus folder.
