@@ -195,10 +195,19 @@ TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
     xwin::closeWindow(d, xwin::shownWindows(d, QStringLiteral("Velquor")).back());
     EXPECT_TRUE(waitForShown(d, QStringLiteral("Velquor"), 1));
 
-    // tarvin's Salir: the form asks whether to save (answered No by closing the question).
+    // tarvin's Salir: the form asks whether to save. Neither its close box nor Esc answers it:
+    // they would have answered No and thrown away what was typed.
     ASSERT_TRUE(xwin::closeWindow(d, form));
     ASSERT_TRUE(waitForShown(d, kForm, 2)) << "the question of the form that was typed into";
-    xwin::closeWindow(d, xwin::shownWindows(d, kForm).back());
+    QThread::msleep(800);
+    const unsigned long question = xwin::shownWindows(d, kForm).back();
+    xwin::closeWindow(d, question);
+    xwin::key(d, question, XK_Escape);
+    QThread::msleep(1500);
+    EXPECT_EQ(xwin::shownWindows(d, kForm).size(), 2u) << "the question waits for a button";
+    // No, chosen with the keyboard: from Sí, the default, to No, then the space bar.
+    xwin::key(d, question, XK_Tab);
+    xwin::key(d, question, XK_space);
     EXPECT_TRUE(waitForShown(d, kForm, 0));
     // The main window's Salir ends tarvin, and with it Velquor.
     ASSERT_TRUE(xwin::closeWindow(d, kCaption));
