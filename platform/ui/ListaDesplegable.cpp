@@ -9,6 +9,7 @@ namespace ui {
 
 ListaDesplegable::ListaDesplegable(QWidget *parent) : QComboBox(parent)
 {
+    setPlaceholderText(QStringLiteral(" "));
     // A new choice, or a new text of the chosen item.
     connect(this, &QComboBox::currentTextChanged, this, &ListaDesplegable::actualizaTooltip);
 }

@@ -7,6 +7,11 @@
 // face takes of the item (the code of a fixed-layout item, say, without the data that lies
 // past its visible part); a face wider than the list's room shows cut with "…" and whole in
 // the tooltip.
+//
+// A list the program fills chooses nothing: Qt chooses the first item added to an empty list
+// and signals it, so a handler would run on an item nobody chose. The list has a blank
+// placeholder, which stops that; the program or the user chooses an item afterwards. A
+// placeholder given instead does the same; an empty one would bring Qt's choice back.
 
 #include <QComboBox>
 #include <functional>
