@@ -170,6 +170,7 @@ void Frm869::cboPais_Click(int k)
     const QString item = cboPais(k)->currentText();
     setBoxText(260 + k, vb::Left(item, 4));
     txtPais[k]->setText(core::Trim(vb::Mid(item, 5)));
+    txtPais[k]->setCursorPosition(0); // the name's start, not its end
     AlgunCambio = true;
 }
 

@@ -40,6 +40,13 @@ ListaDesplegable::Cara ListaDesplegable::primeros(int n)
     return [n](const QString &item) { return item.left(n).trimmed(); };
 }
 
+ListaDesplegable::Cara ListaDesplegable::codigoYNombre(int largoCodigo)
+{
+    return [largoCodigo](const QString &item) {
+        return (item.left(largoCodigo).trimmed() + QLatin1Char(' ') + item.mid(largoCodigo).trimmed()).trimmed();
+    };
+}
+
 QString ListaDesplegable::cara() const
 {
     if (currentIndex() < 0)

@@ -34,6 +34,9 @@ public:
     // The face of a fixed-layout item whose first n characters are what it shows (its code, or
     // its code and name), trimmed.
     static Cara primeros(int n);
+    // The face of a fixed-layout item whose code takes its first n characters and whose name
+    // follows after blanks: the code and the name with one blank between them.
+    static Cara codigoYNombre(int largoCodigo);
     // The chosen item's whole face (without a face, its text), trailing blanks left out; "" when
     // none is chosen.
     QString cara() const;
