@@ -24,7 +24,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace registros {
 
@@ -47,7 +46,7 @@ bool esRazonSocial(const QString &codigo)
 
 } // namespace
 
-void CargaComboTipoDocThis(QComboBox *pCombo, qint16 pPosicion, bool pbElementoBlanco)
+void CargaComboTipoDocThis(ui::ListaDesplegable *pCombo, qint16 pPosicion, bool pbElementoBlanco)
 {
     core::CargaComboTipoDoc(pCombo, pPosicion, pbElementoBlanco);
     for (int i = pCombo->count() - 1; i >= 0; --i) {
@@ -110,6 +109,8 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
     connect(cboDocumento, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             cboDocumento_Click();
+        else
+            txtDescDoc->setText(QString()); // the list refilled: no type, no name
     });
     optDesc->alElegir = [this](int i) { optDesc_Click(i); };
     for (QRadioButton *b : {optDesc->boton(0), optDesc->boton(1)}) {
@@ -135,19 +136,10 @@ BloqueDocumento::BloqueDocumento(DialogoDetalle *dialogo, Variante variante)
 
 void BloqueDocumento::CargaLista()
 {
-    {
-        const QSignalBlocker bloqueo(cboDocumento);
-        try {
-            if (m_variante == Variante::Retencion)
-                CargaComboTipoDocThis(cboDocumento, kFlagDetalle, false);
-            else
-                core::CargaComboTipoDoc(cboDocumento, kFlagDetalle, false);
-        } catch (...) {
-            cboDocumento->setCurrentIndex(-1);
-            throw;
-        }
-        cboDocumento->setCurrentIndex(-1);
-    }
+    if (m_variante == Variante::Retencion)
+        CargaComboTipoDocThis(cboDocumento, kFlagDetalle, false);
+    else
+        core::CargaComboTipoDoc(cboDocumento, kFlagDetalle, false);
     core::AnchoCombo(m_dialogo, cboDocumento, 40);
 }
 
@@ -314,12 +306,8 @@ void BloqueDocumento::seleccionaTipo(const QString &sTipoDoc)
         // A row of a type the list leaves out (the consolidated 99 of an import): its own item,
         // so that the selection shows it and a save keeps it.
         const QString item = core::ItemTipoDoc(vb::CStr(vb::Val(sTipoDoc)), kFlagDetalle);
-        if (!item.isEmpty()) {
-            const QSignalBlocker bloqueo(cboDocumento);
-            const int actual = cboDocumento->currentIndex();
+        if (!item.isEmpty())
             cboDocumento->addItem(item);
-            cboDocumento->setCurrentIndex(actual);
-        }
     }
     core::SeleccionaCombo(cboDocumento, clave, 2);
 }

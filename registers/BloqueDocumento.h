@@ -13,13 +13,14 @@
 //   the business name for 6 and 99, the names for every other code ("00" included); the
 //   name fields keep their texts from one type to another.
 
+#include "platform/ui/ComboCodigo.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
 
 class CajaTexto;
 class OpcionPar;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -32,7 +33,7 @@ class DialogoDetalle;
 
 // The retention dialog's own filler: core::CargaComboTipoDoc's list without the consolidated
 // type "99", which is no retention's.
-void CargaComboTipoDocThis(QComboBox *pCombo, qint16 pPosicion, bool pbElementoBlanco);
+void CargaComboTipoDocThis(ui::ListaDesplegable *pCombo, qint16 pPosicion, bool pbElementoBlanco);
 
 class BloqueDocumento : public QObject {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     BloqueDocumento(DialogoDetalle *dialogo, Variante variante);
 
     QGroupBox *FraDocumento1;
-    QComboBox *cboDocumento;
+    ui::ComboCodigo *cboDocumento;
     CajaTexto *txtDescDoc;
     CajaTexto *TxtNumDoc;
     QGroupBox *fraDesc;
@@ -56,7 +57,7 @@ public:
     CajaTexto *txtNombre1;
 
     // The list refilled with nothing selected (retentions without type "99"), its drop-down
-    // 40 characters wide. No handler runs.
+    // 40 characters wide.
     void CargaLista();
     // The code of the chosen item ("06"; "" with none), and its number.
     QString codigo() const;

@@ -78,10 +78,7 @@ frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent)
     ui::placeTwips(cmdAccion[0], 5520, 4080, 1215, 375);
     ui::placeTwips(cmdAccion[1], 6960, 4080, 1215, 375);
 
-    connect(cboGastos, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboGastos_Click();
-    });
+    connect(cboGastos, &QComboBox::currentIndexChanged, this, [this](int) { cboGastos_Click(); });
     // The expense: whole units, plain while focused, grouped after.
     ui::KeyFilter::install(txtGastoCosto, [this](int tecla) {
         if (ui::AvanzaConEnter(tecla))
@@ -166,7 +163,6 @@ void frmGastosNoDomDet::CargaComboGastos(const QString &numero, const QString &p
                            + core::goUtil->RellenaTexto(vb::Mid(funcion, 78, 6), 6));
     }
     rs->Close();
-    cboGastos->setCurrentIndex(-1);
     setHelpContextID(1036);
 }
 
@@ -213,6 +209,12 @@ void frmGastosNoDomDet::abreTasaYTributo(bool abiertos)
 void frmGastosNoDomDet::cboGastos_Click()
 {
     lblGastos->setText(vb::Mid(item(), 18, 70));
+    if (item().isEmpty()) {
+        // The list refilled: nothing of a service stays; the boxes keep their state until one is chosen.
+        for (CajaTexto *c : {txtTasa, txtBaseImp, txtTributo})
+            c->setText(QString());
+        return;
+    }
     if (tasaFija().isEmpty()) {
         abreTasaYTributo(true);
         txtTasa->setText(QString());

@@ -143,10 +143,9 @@ frmNoDomic::frmNoDomic(QWidget *parent)
                 c->setText(vb::Format(c->text(), kMostrado));
             });
     }
-    connect(cboPais, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            lblPais->setText(core::Trim(vb::Mid(cboPais->currentText(), 5)));
-    });
+    // No country (the list refilled) shows no name.
+    connect(cboPais, &QComboBox::currentIndexChanged, this,
+            [this] { lblPais->setText(core::Trim(vb::Mid(cboPais->currentText(), 5))); });
     for (CajaTexto *c : {txtTipoDoc, txtNumDoc, TxtBeneficiario, txtDireccion, txtSinRetencion, txtConRetencion,
                          txtMontoRetenido})
         ui::PasteGuard::install(c);
@@ -157,8 +156,8 @@ frmNoDomic::frmNoDomic(QWidget *parent)
         setTabOrder(orden[i - 1], orden[i]);
 }
 
-void frmNoDomic::CargaComboPais(QComboBox *cboCombo, const QString &sNumParm, const QString &slike, int iLenFuncion,
-                                int iDesde, bool pbElementoBlanco)
+void frmNoDomic::CargaComboPais(ui::ListaDesplegable *cboCombo, const QString &sNumParm, const QString &slike,
+                                int iLenFuncion, int iDesde, bool pbElementoBlanco)
 {
     core::CargaComboParam(cboCombo, sNumParm, slike, qint16(iLenFuncion), qint16(iDesde), pbElementoBlanco, 2);
     // The home country is no beneficiary's.
@@ -166,7 +165,6 @@ void frmNoDomic::CargaComboPais(QComboBox *cboCombo, const QString &sNumParm, co
         if (vb::Left(cboCombo->itemText(i), 4) == QLatin1String("9589"))
             cboCombo->removeItem(i);
     }
-    cboCombo->setCurrentIndex(-1);
 }
 
 void frmNoDomic::CargaListas()

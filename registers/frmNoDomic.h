@@ -13,10 +13,13 @@
 #include "registers/DialogoDetalle.h"
 
 class CajaTexto;
-class QComboBox;
 class QLabel;
 
 namespace db { class Recordset; }
+namespace ui {
+class ComboCodigo;
+class ListaDesplegable;
+} // namespace ui
 
 namespace registros {
 
@@ -28,12 +31,12 @@ public:
 
     CajaTexto *txtTipoDoc, *txtNumDoc, *TxtBeneficiario, *txtDireccion, *txtSinRetencion, *txtConRetencion,
         *txtMontoRetenido;
-    QComboBox *cboPais;
+    ui::ComboCodigo *cboPais;
     QLabel *lblPais;
 
     // Countries of a parameter list, "9589" left out: code filled to 12, five blanks, name.
-    void CargaComboPais(QComboBox *cboCombo, const QString &sNumParm, const QString &slike, int iLenFuncion,
-                        int iDesde, bool pbElementoBlanco);
+    void CargaComboPais(ui::ListaDesplegable *cboCombo, const QString &sNumParm, const QString &slike,
+                        int iLenFuncion, int iDesde, bool pbElementoBlanco);
     void txtConRetencion_KeyPress(int &KeyAscii);
 
 protected:

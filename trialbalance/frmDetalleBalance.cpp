@@ -213,11 +213,7 @@ void frmDetalleBalance::CargaComboCuentas()
     rs->Close();
     // Sorted by plain character order, as the combo sorts its lines.
     std::sort(lineas.begin(), lineas.end());
-    {
-        const QSignalBlocker bloqueo(cboCuentas);
-        cboCuentas->addItems(lineas);
-        cboCuentas->setCurrentIndex(-1);
-    }
+    cboCuentas->addItems(lineas);
     core::AnchoCombo(this, cboCuentas, 90);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/ListaDesplegable.h"
 #include "platform/util/Utilitarios.h"
 #include "platform/vb/Runtime.h"
 
@@ -37,7 +38,7 @@ QString itemTipoDoc(const db::Recordset &rs)
            + Trim(rs.field(QStringLiteral("TipoLongitud")).toString());
 }
 
-void cargaTiposDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero, const QString &columnaNombre)
+void cargaTiposDoc(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blancoPrimero, const QString &columnaNombre)
 {
     combo->clear();
     if (blancoPrimero)
@@ -51,12 +52,12 @@ void cargaTiposDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero, co
 
 } // namespace
 
-void CargaComboTipoDoc(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero)
+void CargaComboTipoDoc(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blancoPrimero)
 {
     cargaTiposDoc(combo, posicionFlag, blancoPrimero, QStringLiteral("mid(Par1.Funcion,1,30) as TipoDoc"));
 }
 
-void CargaComboTipoDocCorto(QComboBox *combo, qint16 posicionFlag, bool blancoPrimero)
+void CargaComboTipoDocCorto(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blancoPrimero)
 {
     cargaTiposDoc(combo, posicionFlag, blancoPrimero, QStringLiteral("mid(Par1.Funcion,32,11) as TipoDoc"));
 }
@@ -71,7 +72,7 @@ QString ItemTipoDoc(const QString &codigo, qint16 posicionFlag)
     return item;
 }
 
-void CargaComboParam(QComboBox *combo, const QString &numero, const QString &patron, qint16 longitud,
+void CargaComboParam(ui::ListaDesplegable *combo, const QString &numero, const QString &patron, qint16 longitud,
                      qint16 inicio, bool blancoPrimero, quint8 columnaOrden)
 {
     combo->clear();

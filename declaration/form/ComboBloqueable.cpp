@@ -1,29 +1,10 @@
 #include "declaration/form/ComboBloqueable.h"
 
 #include <QKeyEvent>
-#include <QSignalBlocker>
 
 ComboBloqueable::ComboBloqueable(QWidget *parent) : ui::ListaDesplegable(parent)
 {
     setEditable(false);
-}
-
-void ComboBloqueable::llena(const std::function<void(QComboBox *)> &relleno)
-{
-    const QSignalBlocker bloqueo(this);
-    try {
-        relleno(this);
-    } catch (...) {
-        setCurrentIndex(-1);
-        throw;
-    }
-    setCurrentIndex(-1);
-}
-
-void ComboBloqueable::quitaSeleccion()
-{
-    const QSignalBlocker bloqueo(this);
-    setCurrentIndex(-1);
 }
 
 void ComboBloqueable::showPopup()

@@ -1,11 +1,8 @@
 #pragma once
 // A drop-down list that can be locked: it keeps its enabled look and its selection, takes
 // the focus and passes Enter to the key handlers, but the user cannot change the selection.
-// Filling it never runs the selection handler (see llena).
 
 #include "platform/ui/ListaDesplegable.h"
-
-#include <functional>
 
 class ComboBloqueable : public ui::ListaDesplegable {
     Q_OBJECT
@@ -14,13 +11,6 @@ public:
 
     bool bloqueado() const { return m_bloqueado; }
     void setBloqueado(bool bloqueado) { m_bloqueado = bloqueado; }
-
-    // Runs the filler with the selection signals blocked and leaves nothing selected:
-    // Qt selects the first item added and signals a clear.
-    void llena(const std::function<void(QComboBox *)> &relleno);
-
-    // No item selected; the selection handler does not run.
-    void quitaSeleccion();
 
     void showPopup() override;
 

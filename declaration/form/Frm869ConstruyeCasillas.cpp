@@ -510,9 +510,7 @@ QWidget *Frm869::construyeSocios()
         c->setObjectName(QStringLiteral("cboTipoSocio%1").arg(240 + k));
         // The code and the name, without the blanks between them; the room left of the
         // attribute frames is fixed, so a long name shows cut and whole in the tooltip.
-        c->setCara([](const QString &item) {
-            return (item.left(12).trimmed() + QLatin1Char(' ') + item.mid(12).trimmed()).trimmed();
-        });
+        c->setCara(ui::ListaDesplegable::codigoYNombre(12));
         ui::placeTwips(c, 120, 360 + arriba + k * alto, 1800, 315);
         *tipos[k] = c;
         nuevaCasilla(240 + k, f)->hide();
@@ -562,12 +560,15 @@ QWidget *Frm869::construyeSocios()
 
         auto *pais = new ComboBloqueable(fraSoc03);
         pais->setObjectName(QStringLiteral("cboPais%1").arg(260 + k));
+        // The country's code and name; a long name shows cut and whole in the tooltip.
+        pais->setCara(ui::ListaDesplegable::codigoYNombre(4));
         ui::placeTwips(pais, 60, top, 1800, 315);
         *paises[k] = pais;
         nuevaCasilla(260 + k, fraSoc03)->hide();
         txtPais[k] = new CajaTexto(fraSoc03);
         txtPais[k]->setObjectName(QStringLiteral("txtPais_%1").arg(k));
         txtPais[k]->setEnabled(false);
+        txtPais[k]->setEnteroEnTooltip(true); // a long name shows whole there
         ui::setBackColor(txtPais[k], ui::buttonFaceColor());
         ui::placeTwips(txtPais[k], 1920, top, 1875, 315);
 

@@ -36,36 +36,32 @@ void muestraError(const db::JetError &e)
 void Frm869::CargaComboRuc()
 {
     core::gsSQL = core::ArmaSQLContribuyentes(core::gsFormulario);
-    CmbRuc->llena([](QComboBox *combo) {
-        try {
-            auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
-            for (; !rs->EOF_(); rs->MoveNext()) {
-                // RUC and name by position; a Null reads as the empty text.
-                const QString ruc = core::Trim(vb::Left(rs->field(1).toString(), 11));
-                combo->addItem(ruc + vb::Space(7) + rs->field(3).toString());
-            }
-            rs->Close();
-        } catch (const db::JetError &e) {
-            muestraError(e);
+    try {
+        auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            // RUC and name by position; a Null reads as the empty text.
+            const QString ruc = core::Trim(vb::Left(rs->field(1).toString(), 11));
+            CmbRuc->addItem(ruc + vb::Space(7) + rs->field(3).toString());
         }
-    });
+        rs->Close();
+    } catch (const db::JetError &e) {
+        muestraError(e);
+    }
 }
 
 void Frm869::CargaComboZona()
 {
     core::gsSQL = QStringLiteral("SELECT argumento, funcion FROM PARAM WHERE numero='030' ; ");
-    CmbZona->llena([](QComboBox *combo) {
-        combo->addItem(vb::Space(115)); // no zone
-        try {
-            auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
-            for (; !rs->EOF_(); rs->MoveNext())
-                combo->addItem(vb::Left(rs->field(QStringLiteral("funcion")).toString(), 15) + vb::Space(100)
-                               + rs->field(QStringLiteral("argumento")).toString());
-            rs->Close();
-        } catch (const db::JetError &e) {
-            muestraError(e);
-        }
-    });
+    CmbZona->addItem(vb::Space(115)); // no zone
+    try {
+        auto rs = core::gdbDatos->OpenRecordset(core::gsSQL, db::dbOpenSnapshot);
+        for (; !rs->EOF_(); rs->MoveNext())
+            CmbZona->addItem(vb::Left(rs->field(QStringLiteral("funcion")).toString(), 15) + vb::Space(100)
+                             + rs->field(QStringLiteral("argumento")).toString());
+        rs->Close();
+    } catch (const db::JetError &e) {
+        muestraError(e);
+    }
 }
 
 namespace {
@@ -109,7 +105,7 @@ void Frm869::CmbRuc_Click()
         muestraError(e);
         sRuc.clear();
         sDeclNueva.clear();
-        CmbRuc->quitaSeleccion();
+        CmbRuc->setCurrentIndex(-1);
         return;
     }
     if (!existe) {

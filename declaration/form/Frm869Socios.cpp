@@ -56,6 +56,8 @@ private:
 
 void Frm869::conectaSocios()
 {
+    // A list emptied or refilled (index -1) leaves the row's boxes: they, not the lists, hold
+    // what is saved.
     for (int k = 0; k < 5; ++k) {
         connect(cboTipoSocio(k), &QComboBox::currentIndexChanged, this, [this, k](int i) {
             if (i >= 0)
@@ -91,10 +93,7 @@ void Frm869::conectaSocios()
 void Frm869::llenaPaises(int k)
 {
     try {
-        cboPais(k)->llena([](QComboBox *c) {
-            c->clear();
-            core::CargaComboParam(c, QStringLiteral("976"), QStringLiteral("*"), 40, 1, true, 2);
-        });
+        core::CargaComboParam(cboPais(k), QStringLiteral("976"), QStringLiteral("*"), 40, 1, true, 2);
     } catch (...) {
         // The list keeps its blank item.
         declaracion::MuestraFallo(std::current_exception());
@@ -129,7 +128,7 @@ void Frm869::cboTipoSocio_Click(int k)
         pais->setEnabled(true);
         llenaPaises(k);
     } else {
-        pais->llena([](QComboBox *c) { c->clear(); });
+        pais->clear();
         pais->setEnabled(false);
         txtPais[k]->setText(QString());
         // A country chosen before must not be saved for a partner without one.
@@ -171,6 +170,7 @@ void Frm869::cboPais_Click(int k)
     const QString item = cboPais(k)->currentText();
     setBoxText(260 + k, vb::Left(item, 4));
     txtPais[k]->setText(core::Trim(vb::Mid(item, 5)));
+    txtPais[k]->setCursorPosition(0); // the name's start, not its end
     AlgunCambio = true;
 }
 

@@ -114,12 +114,10 @@ void Almacen::carga()
 
         f.CargaComboZona();
         for (int k = 0; k < 5; ++k)
-            f.cboTipoSocio(k)->llena([](QComboBox *c) {
-                core::CargaComboParam(c, QStringLiteral("978"), QStringLiteral("*"), 30, 1, true, 2);
-            });
+            core::CargaComboParam(f.cboTipoSocio(k), QStringLiteral("978"), QStringLiteral("*"), 30, 1, true, 2);
         for (int k = 0; k < 5; ++k)
-            f.CmbTipDoc(k)->llena([](QComboBox *c) { core::CargaComboTipoDoc(c, 52, true); });
-        f.cboTipDocRepLegal->llena([](QComboBox *c) { core::CargaComboTipoDocCorto(c, 82, true); });
+            core::CargaComboTipoDoc(f.CmbTipDoc(k), 52, true);
+        core::CargaComboTipoDocCorto(f.cboTipDocRepLegal, 82, true);
 
         f.setTipoPago(QStringLiteral("X"));
         Frm869::setTabVisible(f.SSTab4, 2, false);

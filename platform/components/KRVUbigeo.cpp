@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/ListaDesplegable.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,8 +30,8 @@ bool passes(const QString &seleccion, const QString &mascara, const QString &zon
 } // namespace
 
 KRVUbigeo::KRVUbigeo(std::shared_ptr<db::Database> database, QWidget *parent)
-    : QWidget(parent), m_departamentos(new QComboBox(this)), m_provincias(new QComboBox(this)),
-      m_distritos(new QComboBox(this))
+    : QWidget(parent), m_departamentos(new ui::ListaDesplegable(this)), m_provincias(new ui::ListaDesplegable(this)),
+      m_distritos(new ui::ListaDesplegable(this))
 {
     m_departamentos->setObjectName(QStringLiteral("departamentos"));
     m_provincias->setObjectName(QStringLiteral("provincias"));
@@ -110,13 +111,12 @@ void KRVUbigeo::fillDistritos()
 
 void KRVUbigeo::fillLevel(QComboBox *combo, const QList<Lugar> &lugares, const QString &padre, int largo)
 {
-    // Refilled with nothing chosen, without running the list's handler.
+    // Refilled with nothing chosen; the caller refills the next level itself.
     const QSignalBlocker block(combo);
     combo->clear();
     for (const Lugar &l : lugares)
         if (l.codigo.size() == largo && l.codigo.startsWith(padre) && hasOffered(l.codigo))
             combo->addItem(l.nombre, l.codigo);
-    combo->setCurrentIndex(-1);
 }
 
 void KRVUbigeo::distritoChosen()

@@ -1,5 +1,7 @@
 #include "platform/ui/FilePicker.h"
 
+#include "platform/ui/ListaDesplegable.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -49,10 +51,11 @@ QString join(const QString &folder, const QString &name)
 } // namespace
 
 FilePicker::FilePicker(QWidget *parent)
-    : QWidget(parent), m_drives(new QComboBox(this)), m_folders(new QListWidget(this)), m_files(new QListWidget(this)),
-      m_captions{new QLabel(this), new QLabel(this), new QLabel(this)}
+    : QWidget(parent), m_drives(new ListaDesplegable(this)), m_folders(new QListWidget(this)),
+      m_files(new QListWidget(this)), m_captions{new QLabel(this), new QLabel(this), new QLabel(this)}
 {
     m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), kRoot);
+    m_drives->setCurrentIndex(0); // the drive shows, before its handler is connected
     m_files->setEnabled(false);
     m_folders->setIconSize(QSize(16, 16));
     for (QLabel *l : m_captions)

@@ -9,6 +9,7 @@ namespace ui {
 
 ListaDesplegable::ListaDesplegable(QWidget *parent) : QComboBox(parent)
 {
+    setPlaceholderText(QStringLiteral(" "));
     // A new choice, or a new text of the chosen item.
     connect(this, &QComboBox::currentTextChanged, this, &ListaDesplegable::actualizaTooltip);
 }
@@ -37,6 +38,13 @@ void ListaDesplegable::setCara(Cara cara)
 ListaDesplegable::Cara ListaDesplegable::primeros(int n)
 {
     return [n](const QString &item) { return item.left(n).trimmed(); };
+}
+
+ListaDesplegable::Cara ListaDesplegable::codigoYNombre(int largoCodigo)
+{
+    return [largoCodigo](const QString &item) {
+        return (item.left(largoCodigo).trimmed() + QLatin1Char(' ') + item.mid(largoCodigo).trimmed()).trimmed();
+    };
 }
 
 QString ListaDesplegable::cara() const

@@ -7,6 +7,11 @@
 // face takes of the item (the code of a fixed-layout item, say, without the data that lies
 // past its visible part); a face wider than the list's room shows cut with "…" and whole in
 // the tooltip.
+//
+// A list the program fills chooses nothing: Qt chooses the first item added to an empty list
+// and signals it, so a handler would run on an item nobody chose. The list has a blank
+// placeholder, which stops that; the program or the user chooses an item afterwards. A
+// placeholder given instead does the same; an empty one would bring Qt's choice back.
 
 #include <QComboBox>
 #include <functional>
@@ -29,6 +34,9 @@ public:
     // The face of a fixed-layout item whose first n characters are what it shows (its code, or
     // its code and name), trimmed.
     static Cara primeros(int n);
+    // The face of a fixed-layout item whose code takes its first n characters and whose name
+    // follows after blanks: the code and the name with one blank between them.
+    static Cara codigoYNombre(int largoCodigo);
     // The chosen item's whole face (without a face, its text), trailing blanks left out; "" when
     // none is chosen.
     QString cara() const;

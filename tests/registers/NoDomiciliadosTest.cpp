@@ -139,6 +139,52 @@ TEST_F(NoDomiciliados, CalculoDeLaLineaPorServicio)
     EXPECT_EQ(lineas().at(1), QStringLiteral("4|X123|02|60|2000|1200.00|120.00|000000"));
 }
 
+// Opened new, the country and the service lists have nothing chosen and nothing beside them: no
+// handler has shown an item nobody chose, and Aceptar asks for the country. A choice shows its
+// name; the list emptied of its choice (refilled) shows none again, nor the service's amounts.
+TEST_F(NoDomiciliados, AbiertosSinNadaElegido)
+{
+    abreLinea(0, "", [&](G &f) {
+        EXPECT_GT(f.cboGastos->count(), 1);
+        EXPECT_EQ(f.cboGastos->currentIndex(), -1);
+        EXPECT_EQ(f.cboGastos->cara(), QString());
+        for (const QString &texto : {f.lblGastos->text(), f.txtTasa->text(), f.txtBaseImp->text(), f.txtTributo->text()})
+            EXPECT_EQ(texto, QString());
+        eligeServicio(f, "01");
+        gasto(f, "10000");
+        EXPECT_EQ(f.lblGastos->text().trimmed(), QStringLiteral("ACTIVIDADES DE SEGUROS"));
+        EXPECT_EQ(f.txtBaseImp->text(), QStringLiteral("700.00"));
+        f.cboGastos->setCurrentIndex(-1);
+        for (const QString &texto : {f.lblGastos->text(), f.txtTasa->text(), f.txtBaseImp->text(), f.txtTributo->text()})
+            EXPECT_EQ(texto, QString());
+        respuestas = {ui::vbNo};
+        f.cmdAccion[1]->click();
+    });
+
+    abreCon<N>(QStringLiteral("frmNoDomic"), 0, {}, [&](N &f) {
+        EXPECT_GT(f.cboPais->count(), 1);
+        EXPECT_EQ(f.cboPais->currentIndex(), -1);
+        EXPECT_EQ(f.cboPais->cara(), QString());
+        EXPECT_EQ(f.lblPais->text(), QString());
+        f.txtTipoDoc->setText("4");
+        f.txtNumDoc->setText("X123");
+        f.TxtBeneficiario->setText("ACME LTD");
+        f.txtDireccion->setText("MAIN ST 1");
+        f.txtSinRetencion->setText("1234");
+        f.cmdAccion[1]->setFocus();
+        f.cmdAccion[0]->click();
+        EXPECT_TRUE(rechazo(QStringLiteral("Ingrese el País."), f.cboPais, captionNoDomic));
+        f.cboPais->setCurrentIndex(f.cboPais->findText("9249", Qt::MatchStartsWith));
+        EXPECT_EQ(f.lblPais->text(), QStringLiteral("ESTADOS UNIDOS DE AMERICA"));
+        f.cboPais->setCurrentIndex(-1);
+        EXPECT_EQ(f.lblPais->text(), QString());
+        respuestas = {ui::vbNo};
+        f.cmdAccion[1]->click();
+    });
+    EXPECT_EQ(cuenta("F971NODOMIC"), 0);
+    EXPECT_TRUE(lineas().isEmpty());
+}
+
 TEST_F(NoDomiciliados, ValidaDeLaLineaEnSuOrden)
 {
     // Each case breaks one rule only: the rest of the line would pass.

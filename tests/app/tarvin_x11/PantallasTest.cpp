@@ -1,8 +1,8 @@
 // tarvin's windows as a user meets them, on a real X server with a window manager: the main
 // window, each list (the print lists too, the sent one long enough to scroll), each lookup, the
-// declaration form on every tab and sub-tab (new, stored with its beneficiaries, and sent) and
-// the inconsistency window, each shown as the program shows it (its real modal loop) and
-// photographed into the build folder. Checked here what a picture cannot be trusted for:
+// declaration form on every tab and sub-tab (new with a partner from abroad, stored with its
+// beneficiaries, and sent) and the inconsistency window, each shown as the program shows it (its
+// real modal loop) and photographed into the build folder. Checked here what a picture cannot be trusted for:
 // the buttons each window asks the window manager for, its place, the captions that do not
 // show whole, and the financial-statement frames that overlap.
 
@@ -258,6 +258,13 @@ TEST_F(PantallasEnX, CadaVentanaComoLaVeElUsuario)
         if (f.iAccion == 0) {
             f.CmbRuc->setCurrentIndex(f.CmbRuc->findText(QStringLiteral("20488642139"), Qt::MatchStartsWith));
             foto(&f, QStringLiteral("nueva_declarante"), kSoloCerrar);
+            // A partner from abroad: the partners' pages show its type, document and country.
+            const auto elige = [](QComboBox *lista, const QString &codigo) {
+                lista->setCurrentIndex(lista->findText(codigo, Qt::MatchStartsWith));
+            };
+            elige(f.cboTipoSocio(0), QStringLiteral("03"));
+            elige(f.CmbTipDoc(0), QStringLiteral("07"));
+            elige(f.cboPais(0), QStringLiteral("9249"));
             // "Si" to the ITF question: its tab opens too.
             f.OptITF->selecciona(1);
             recorre(f, QStringLiteral("nueva"));

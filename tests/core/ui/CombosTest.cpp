@@ -1,8 +1,10 @@
 #include "core/ui/Combos.h"
+#include "platform/ui/ListaDesplegable.h"
 #include "platform/vb/Runtime.h"
 #include "tests/core/CoreInstalacion.h"
 
 #include <QComboBox>
+#include <functional>
 
 class Combos : public CoreInstalacion {
 protected:
@@ -13,7 +15,7 @@ protected:
             lista << combo.itemText(i);
         return lista;
     }
-    QComboBox combo;
+    ui::ListaDesplegable combo;
 };
 
 TEST_F(Combos, DocumentTypeItemsKeepTheirPositions)
@@ -68,6 +70,36 @@ TEST_F(Combos, ParameterItemsAndABlankDescription)
     EXPECT_EQ(combo.count(), 4);
     core::CargaComboParam(&combo, "978", "0'*", 30, 1, false, 1);
     EXPECT_EQ(combo.count(), 0);
+}
+
+// Every filler leaves its list with nothing chosen and runs no handler on an item: on an empty
+// list none at all, on a list with an item chosen only the clearing's (-1).
+TEST_F(Combos, AFilledListHasNothingChosen)
+{
+    const std::pair<const char *, std::function<void(ui::ListaDesplegable *)>> rellenos[] = {
+        {"document types, blank first", [](ui::ListaDesplegable *l) { core::CargaComboTipoDoc(l, 52, true); }},
+        {"document types", [](ui::ListaDesplegable *l) { core::CargaComboTipoDoc(l, 88, false); }},
+        {"short names", [](ui::ListaDesplegable *l) { core::CargaComboTipoDocCorto(l, 82, false); }},
+        {"parameters", [](ui::ListaDesplegable *l) { core::CargaComboParam(l, "976", "*", 40, 1, false, 2); }},
+        {"parameters, blank first",
+         [](ui::ListaDesplegable *l) { core::CargaComboParam(l, "978", "*", 30, 1, true, 2); }},
+    };
+    for (const auto &[nombre, llena] : rellenos) {
+        SCOPED_TRACE(nombre);
+        ui::ListaDesplegable lista;
+        QList<int> vistos;
+        QObject::connect(&lista, &QComboBox::currentIndexChanged, [&](int i) { vistos << i; });
+        llena(&lista);
+        ASSERT_GE(lista.count(), 2);
+        EXPECT_EQ(lista.currentIndex(), -1);
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
+
+        lista.setCurrentIndex(1);
+        vistos.clear();
+        llena(&lista);
+        EXPECT_EQ(lista.currentIndex(), -1);
+        EXPECT_EQ(vistos, QList<int>{-1});
+    }
 }
 
 TEST_F(Combos, SeleccionaComboRunsTheHandlerOnEveryItemItPasses)

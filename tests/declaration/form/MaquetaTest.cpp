@@ -1,6 +1,6 @@
 // The form's layout in the program's font: amount boxes of one width that fit the largest
-// amount, the concept of each beside its number, fields at their natural height, and the
-// declarant's list wide enough for the RUC once chosen.
+// amount, the concept of each beside its number, fields at their natural height, the
+// declarant's list wide enough for the RUC once chosen, and the lists' faces.
 
 #include "tests/declaration/FormFixture.h"
 
@@ -8,6 +8,7 @@
 #include "platform/ui/CajaTexto.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FormFont.h"
+#include "declaration/form/ComboBloqueable.h"
 
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -112,5 +113,46 @@ TEST_F(Maqueta, CamposDeTextoASuAlturaYElRucEntero)
                                                               QStyle::SC_ComboBoxEditField, f.CmbRuc);
         EXPECT_GE(texto.width(), f.CmbRuc->fontMetrics().horizontalAdvance(QStringLiteral("20512345671")));
         EXPECT_GE(f.CmbRuc->width(), 91) << "never narrower than 1370 twips";
+    });
+}
+
+// The closed lists of the representative and the partners show the chosen item's code and name,
+// never the length and kinds a document type carries past its name nor the blanks between a
+// code and its name; a face its room cuts shows with "…" and whole in the tooltip.
+TEST_F(Maqueta, ListasConSuCodigoYNombre)
+{
+    abre(0, {}, [&](Frm869 &f) {
+        eligeDeclarante(f, QStringLiteral("20512345671"));
+        eligeItem(f.cboTipoSocio(0), QStringLiteral("03")); // a partner with a country
+        const struct {
+            ComboBloqueable *lista;
+            QString codigo, cara;
+        } casos[] = {
+            {f.cboTipDocRepLegal, QStringLiteral("06"), QStringLiteral("06  -  RUC")},
+            {f.CmbTipDoc(0), QStringLiteral("01"), QStringLiteral("01  -  LIBRETA ELECTORAL O DNI")},
+            {f.cboTipoSocio(0), QStringLiteral("03"), QStringLiteral("03 PERSONA NATURAL NO DOMICILIADA")},
+            {f.cboPais(0), QStringLiteral("9013"), QStringLiteral("9013 ALEMANIA")},
+            {f.cboPais(0), QStringLiteral("9249"), QStringLiteral("9249 ESTADOS UNIDOS DE AMERICA")},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.lista->objectName().toStdString() + " " + c.codigo.toStdString());
+            enfocaControl(c.lista);
+            eligeItem(c.lista, c.codigo);
+            QApplication::processEvents();
+            EXPECT_EQ(c.lista->cara(), c.cara);
+            QStyleOptionComboBox opcion;
+            opcion.initFrom(c.lista);
+            opcion.editable = false;
+            const int sitio = c.lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
+                                                              QStyle::SC_ComboBoxEditField, c.lista).width() - 2;
+            const bool cortada = c.lista->fontMetrics().horizontalAdvance(c.cara) > sitio;
+            EXPECT_EQ(c.lista->toolTip(), cortada ? c.cara : QString());
+        }
+        // The partner's country is longer than its list; the name beside it shows from its start,
+        // whole in its tooltip.
+        EXPECT_EQ(f.cboPais(0)->toolTip(), QStringLiteral("9249 ESTADOS UNIDOS DE AMERICA"));
+        EXPECT_EQ(f.txtPais[0]->text(), QStringLiteral("ESTADOS UNIDOS DE AMERICA"));
+        EXPECT_EQ(f.txtPais[0]->cursorPosition(), 0);
+        EXPECT_EQ(f.txtPais[0]->toolTip(), QStringLiteral("ESTADOS UNIDOS DE AMERICA"));
     });
 }

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,61 @@ TEST(ListaDesplegable, AFaceCutByItsRoomIsWholeInTheTooltip)
     codigo.show();
     EXPECT_EQ(codigo.cara(), QStringLiteral("9249"));
     EXPECT_TRUE(codigo.toolTip().isEmpty());
+}
+
+// A list the program fills chooses nothing and runs no handler, however its items come: a
+// handler would otherwise show an item nobody chose. The choice of the program or the user
+// afterwards runs it; refilled, only the clearing reaches it (-1).
+TEST(ListaDesplegable, FilledItChoosesNothing)
+{
+    const QStringList items = {QStringLiteral("9013             ALEMANIA"),
+                               QStringLiteral("9249             ESTADOS UNIDOS DE AMERICA")};
+    const std::pair<const char *, std::function<void(QComboBox &)>> maneras[] = {
+        {"addItem",
+         [&](QComboBox &l) {
+             for (const QString &item : items)
+                 l.addItem(item);
+         }},
+        {"addItems", [&](QComboBox &l) { l.addItems(items); }},
+        {"insertItem",
+         [&](QComboBox &l) {
+             l.insertItem(0, items[1]);
+             l.insertItem(0, items[0]);
+         }},
+        {"its model",
+         [&](QComboBox &l) {
+             l.model()->insertRows(0, 2);
+             l.setItemText(0, items[0]);
+             l.setItemText(1, items[1]);
+         }},
+    };
+    for (const auto &[manera, llena] : maneras) {
+        for (const bool codigo : {false, true}) {
+            SCOPED_TRACE(std::string(manera) + (codigo ? ", code list" : ""));
+            std::unique_ptr<ui::ListaDesplegable> lista;
+            if (codigo)
+                lista = std::make_unique<ui::ComboCodigo>(4);
+            else
+                lista = std::make_unique<ui::ListaDesplegable>();
+            QList<int> vistos;
+            QObject::connect(lista.get(), &QComboBox::currentIndexChanged, [&](int i) { vistos << i; });
+            llena(*lista);
+            EXPECT_EQ(lista->count(), 2);
+            EXPECT_EQ(lista->currentIndex(), -1);
+            EXPECT_EQ(lista->currentText(), QString());
+            EXPECT_EQ(lista->cara(), QString());
+            EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
+
+            lista->setCurrentIndex(1);
+            EXPECT_EQ(vistos, QList<int>{1});
+            EXPECT_EQ(lista->cara(), codigo ? QStringLiteral("9249") : items[1]);
+            vistos.clear();
+            lista->clear();
+            llena(*lista);
+            EXPECT_EQ(vistos, QList<int>{-1});
+            EXPECT_EQ(lista->currentIndex(), -1);
+        }
+    }
 }
 
 // A showing box tells its whole text in the tooltip while the text does not fit it, trailing

@@ -1,8 +1,8 @@
 // The detail registers' windows as a user meets them, on a real X server with a window manager,
 // in the program's font, each in its real modal loop: the retention dialog filled in, the box
 // assistant with its rows and the counterpart dialog over it on the consolidated type, both
-// import dialogs on a folder holding their file, and the beneficiary and expense-line dialogs new
-// and opened to be changed. A picture of each is kept in this build folder (pantallas/); checked
+// import dialogs on a folder holding their file, and the beneficiary and expense-line dialogs as
+// they open new, filled in, and opened to be changed. A picture of each is kept in this build folder (pantallas/); checked
 // here what a picture cannot be trusted for: the captions and chosen list items that do not show
 // whole.
 
@@ -157,6 +157,7 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     core::gsNoDomRuc = ruc;
     guiones[QStringLiteral("frmNoDomic")] = [&](QDialog *d) {
         auto &f = *static_cast<registros::frmNoDomic *>(d);
+        foto(&f, QStringLiteral("no_domiciliado_nuevo"));
         f.txtTipoDoc->setText(QStringLiteral("4"));
         f.txtNumDoc->setText(QStringLiteral("X123"));
         f.TxtBeneficiario->setText(QStringLiteral("ACME LTD"));
@@ -175,6 +176,7 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     guiones[QStringLiteral("frmGastosNoDomDet")] = [&](QDialog *d) {
         auto &g = *static_cast<registros::frmGastosNoDomDet *>(d);
+        foto(&g, QStringLiteral("gasto_nuevo"));
         g.cboGastos->setCurrentIndex(g.cboGastos->findText(QStringLiteral("01"), Qt::MatchStartsWith));
         g.txtGastoCosto->setText(QStringLiteral("10000"));
         foto(&g, QStringLiteral("gasto_servicio_01"));
@@ -200,5 +202,5 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     abre(QStringLiteral("frmGastosNoDomDet"), 1, {QStringLiteral("4"), QStringLiteral("X123"), QStringLiteral("01")});
 
-    EXPECT_EQ(fotos, 15);
+    EXPECT_EQ(fotos, 17);
 }
