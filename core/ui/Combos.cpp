@@ -48,9 +48,16 @@ void cargaTiposDoc(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blanco
     for (; !rs->EOF_(); rs->MoveNext())
         combo->addItem(itemTipoDoc(*rs));
     rs->Close();
+    // The open list shows each type's code and name, not the length and kinds after them.
+    combo->setCaraLineas(CaraTipoDoc());
 }
 
 } // namespace
+
+ui::ListaDesplegable::Cara CaraTipoDoc()
+{
+    return ui::ListaDesplegable::primeros(2 + 5 + 60);
+}
 
 void CargaComboTipoDoc(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blancoPrimero)
 {

@@ -3,10 +3,11 @@
 // document types. Items are fixed-layout texts that callers cut by position. A
 // filled list has nothing chosen and has run no handler but the clear's (index -1).
 
+#include "platform/ui/ListaDesplegable.h"
+
 #include <QString>
 
 class QComboBox;
-namespace ui { class ListaDesplegable; }
 
 namespace core {
 
@@ -14,6 +15,9 @@ namespace core {
 // order: code (2), "  -  ", name filled to 60, length, blank, character kind,
 // blank, length kind. With blancoPrimero, a first item of 75 blanks.
 void CargaComboTipoDoc(ui::ListaDesplegable *combo, qint16 posicionFlag, bool blancoPrimero);
+// What a document type's item shows: its code and name, without the length and kinds
+// that follow them. The fillers give it to the open list's lines.
+ui::ListaDesplegable::Cara CaraTipoDoc();
 // The item of one document type (its Argumento, without leading zero) as
 // CargaComboTipoDoc builds it; "" when list 044 has no such row flagged at posicionFlag.
 QString ItemTipoDoc(const QString &codigo, qint16 posicionFlag);

@@ -4,6 +4,7 @@
 // the original placed keep their places, in twips.
 
 #include "declaration/form/Frm869.h"
+#include "core/ui/Combos.h"
 
 #include "core/data/Globales.h"
 #include "declaration/form/ComboBloqueable.h"
@@ -61,13 +62,6 @@ QLabel *cabecera(const QString &texto, QWidget *parent)
     auto *l = maqueta::etiqueta(texto, parent);
     l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-// A document type shows its code and name: the length and kinds the item carries from
-// position 68 on stay out of view.
-ui::ListaDesplegable::Cara caraTipoDoc()
-{
-    return ui::ListaDesplegable::primeros(67);
 }
 
 } // namespace
@@ -443,7 +437,7 @@ QWidget *Frm869::construyeInfoGeneral()
         v->addWidget(maqueta::numero(225, Frame7), 2, 1);
         cboTipDocRepLegal = new ComboBloqueable(Frame7);
         cboTipDocRepLegal->setObjectName(QStringLiteral("cboTipDocRepLegal"));
-        cboTipDocRepLegal->setCara(caraTipoDoc());
+        cboTipDocRepLegal->setCara(core::CaraTipoDoc());
         v->addWidget(cboTipDocRepLegal, 2, 2);
         nuevaCasilla(225, Frame7)->hide();
         maqueta::fila(v, 3, 0, 226, nuevaCasilla(226, Frame7), Frame7);
@@ -548,7 +542,7 @@ QWidget *Frm869::construyeSocios()
         const int top = arriba + k * alto;
         auto *doc = new ComboBloqueable(fraSoc01);
         doc->setObjectName(QStringLiteral("CmbTipDoc%1").arg(245 + k));
-        doc->setCara(caraTipoDoc());
+        doc->setCara(core::CaraTipoDoc());
         ui::placeTwips(doc, 60, top, 1500, 315);
         *documentos[k] = doc;
         nuevaCasilla(245 + k, fraSoc01)->hide();

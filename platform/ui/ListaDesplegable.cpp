@@ -1,11 +1,83 @@
 #include "platform/ui/ListaDesplegable.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 #include <QEvent>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace ui {
+
+namespace {
+
+// The open list's lines with their face as their text, drawn as the list draws its lines: as
+// a menu's items where the style opens lists as menus (the chosen one checked), else as a
+// view's items.
+class DelegadoCara : public QStyledItemDelegate {
+public:
+    explicit DelegadoCara(ListaDesplegable *lista) : QStyledItemDelegate(lista), m_lista(lista) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!comoMenu()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QStyleOptionMenuItem menu = opcionMenu(option, index);
+        painter->fillRect(option.rect, menu.palette.window());
+        m_lista->style()->drawControl(QStyle::CE_MenuItem, &menu, painter, m_lista);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!comoMenu())
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QStyleOptionMenuItem menu = opcionMenu(option, index);
+        return m_lista->style()->sizeFromContents(QStyle::CT_MenuItem, &menu, option.rect.size(), m_lista);
+    }
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return m_lista->caraLinea(value.toString());
+    }
+
+private:
+    bool comoMenu() const
+    {
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(m_lista);
+        opcion.editable = m_lista->isEditable();
+        return m_lista->style()->styleHint(QStyle::SH_ComboBox_Popup, &opcion, m_lista);
+    }
+    QStyleOptionMenuItem opcionMenu(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionMenuItem menu;
+        menu.palette = option.palette.resolve(QApplication::palette("QMenu"));
+        menu.state = m_lista->window()->isActiveWindow() ? QStyle::State_Active : QStyle::State_None;
+        if ((option.state & QStyle::State_Enabled) && (index.flags() & Qt::ItemIsEnabled))
+            menu.state |= QStyle::State_Enabled;
+        else
+            menu.palette.setCurrentColorGroup(QPalette::Disabled);
+        if (option.state & QStyle::State_Selected)
+            menu.state |= QStyle::State_Selected;
+        menu.checkType = QStyleOptionMenuItem::NonExclusive;
+        menu.checked = m_lista->currentIndex() == index.row();
+        menu.menuItemType = QStyleOptionMenuItem::Normal;
+        menu.text = m_lista->caraLinea(index.data(Qt::DisplayRole).toString()).replace(u'&', QStringLiteral("&&"));
+        menu.reservedShortcutWidth = 0;
+        menu.maxIconWidth = option.decorationSize.width() + 4;
+        menu.menuRect = option.rect;
+        menu.rect = option.rect;
+        menu.font = m_lista->font();
+        menu.fontMetrics = QFontMetrics(menu.font);
+        return menu;
+    }
+
+    ListaDesplegable *m_lista;
+};
+
+} // namespace
 
 ListaDesplegable::ListaDesplegable(QWidget *parent) : QComboBox(parent)
 {
@@ -25,7 +97,27 @@ void ListaDesplegable::showPopup()
 {
     if (m_anchoLista >= 0)
         view()->setMinimumWidth(m_anchoLista);
+    ponDelegado();
     QComboBox::showPopup();
+}
+
+void ListaDesplegable::setCaraLineas(Cara cara)
+{
+    m_caraLineas = std::move(cara);
+    if (findChild<QAbstractItemView *>())
+        ponDelegado();
+}
+
+QString ListaDesplegable::caraLinea(const QString &item) const
+{
+    return m_caraLineas ? m_caraLineas(item) : item;
+}
+
+void ListaDesplegable::ponDelegado()
+{
+    // Only for lines with a face of their own: the others keep the list's own drawing.
+    if (m_caraLineas && !dynamic_cast<DelegadoCara *>(itemDelegate()))
+        setItemDelegate(new DelegadoCara(this));
 }
 
 void ListaDesplegable::setCara(Cara cara)

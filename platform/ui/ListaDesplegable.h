@@ -40,6 +40,10 @@ public:
     // The chosen item's whole face (without a face, its text), trailing blanks left out; "" when
     // none is chosen.
     QString cara() const;
+    // What each line of the open list shows of its item (the data an item carries past its name
+    // stays out of view); none to show the items as they stand. The items keep their text.
+    void setCaraLineas(Cara cara);
+    QString caraLinea(const QString &item) const;
 
     void showPopup() override;
 
@@ -53,8 +57,10 @@ private:
     // The face as it fits the room, and the tooltip that goes with it.
     QString caraEnSuSitio() const;
     void actualizaTooltip();
+    void ponDelegado();
     int m_anchoLista = -1; // none given
     Cara m_cara;
+    Cara m_caraLineas;
 };
 
 } // namespace ui

@@ -33,10 +33,15 @@ TEST_F(Combos, DocumentTypeItemsKeepTheirPositions)
         EXPECT_EQ(vb::Mid(item, 3, 5), QStringLiteral("  -  "));
     }
 
+    // The open list shows the code and name alone.
+    EXPECT_EQ(combo.caraLinea(lista[0]), QString());
+    EXPECT_EQ(combo.caraLinea(lista[1]), QStringLiteral("06  -  REG. UNICO DE CONTRIBUYENTES"));
+
     core::CargaComboTipoDocCorto(&combo, 52, false);
     ASSERT_GE(combo.count(), 1);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("06  -  ") + QStringLiteral("RUC").leftJustified(60)
                                      + QStringLiteral("11 5 1"));
+    EXPECT_EQ(combo.caraLinea(combo.itemText(0)), QStringLiteral("06  -  RUC"));
 }
 
 TEST_F(Combos, OneDocumentTypeItemAsTheListBuildsIt)

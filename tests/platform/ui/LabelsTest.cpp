@@ -5,6 +5,7 @@
 #include "platform/ui/FormFont.h"
 #include "tests/platform/vb/PrintQt.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -94,6 +95,46 @@ TEST(ListaDesplegable, AFaceCutByItsRoomIsWholeInTheTooltip)
     codigo.show();
     EXPECT_EQ(codigo.cara(), QStringLiteral("9249"));
     EXPECT_TRUE(codigo.toolTip().isEmpty());
+}
+
+// The open list shows each line's face, drawn as the list draws its own lines: the same pixels as
+// a list whose items were the faces; the items keep their text.
+TEST(ListaDesplegable, TheOpenListShowsEachLinesFace)
+{
+    const QString pad(37, QLatin1Char(' '));
+    const QStringList items = {QStringLiteral("01  -  LIBRETA ELECTORAL O DNI") + pad + QStringLiteral("08 5 1"),
+                               QStringLiteral("06  -  REG. UNICO DE CONTRIBUYENTES") + pad.left(32)
+                                   + QStringLiteral("11 5 1")};
+    QStringList caras;
+    for (const QString &item : items)
+        caras << item.left(67).trimmed();
+    QWidget ventana;
+    ui::ListaDesplegable conCara(&ventana), comoCaras(&ventana);
+    conCara.addItems(items);
+    conCara.setCaraLineas(ui::ListaDesplegable::primeros(67));
+    comoCaras.addItems(caras);
+    QList<QImage> vistas;
+    for (ui::ListaDesplegable *lista : {&conCara, &comoCaras}) {
+        lista->setFont(ui::formFont());
+        lista->setGeometry(10, 10, 400, 21);
+        lista->setCurrentIndex(1);
+    }
+    ventana.resize(500, 300);
+    ventana.show();
+    ventana.activateWindow();
+    for (ui::ListaDesplegable *lista : {&conCara, &comoCaras}) {
+        lista->showPopup();
+        QApplication::processEvents();
+        lista->view()->setCurrentIndex(lista->model()->index(0, 0));
+        vistas << lista->view()->viewport()->grab().toImage();
+        lista->hidePopup();
+    }
+    EXPECT_EQ(conCara.itemText(0), items[0]);
+    EXPECT_EQ(conCara.currentText(), items[1]);
+    EXPECT_EQ(conCara.caraLinea(items[0]), caras[0]);
+    ASSERT_EQ(vistas[0].size(), vistas[1].size());
+    EXPECT_TRUE(vistas[0] == vistas[1]) << "the open lists differ";
+    EXPECT_EQ(conCara.view()->sizeHintForColumn(0), comoCaras.view()->sizeHintForColumn(0));
 }
 
 // A list the program fills chooses nothing and runs no handler, however its items come: a

@@ -97,6 +97,13 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
         foto(&f, QStringLiteral("retencion_persona"));
         eligeTipo(f.documento, QStringLiteral("06"));
         foto(&f, QStringLiteral("retencion_empresa"));
+        // The open list of types: each line its code and name, the length and kinds out of view.
+        f.documento->cboDocumento->showPopup();
+        QTest::qWait(300);
+        const QImage abierta = xwin::grabScreen(qgetenv("DISPLAY"));
+        EXPECT_TRUE(abierta.save(QDir(PANTALLAS_DIR).filePath(QStringLiteral("retencion_lista_tipos.png"))));
+        f.documento->cboDocumento->hidePopup();
+        ++fotos;
     };
     abre(QStringLiteral("frmRetDistribucionUtil"), 1, {QString(), QString(), QString(), QString()});
 
@@ -202,5 +209,5 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     abre(QStringLiteral("frmGastosNoDomDet"), 1, {QStringLiteral("4"), QStringLiteral("X123"), QStringLiteral("01")});
 
-    EXPECT_EQ(fotos, 17);
+    EXPECT_EQ(fotos, 18);
 }
