@@ -30,7 +30,7 @@ void SalidaTexto::prepara()
     m_archivo = std::make_unique<files::WholeFile>(destino.path(), destino.fileName());
     bool bien = m_archivo->open();
     for (qsizetype i = 0; bien && i < m_lineas.size(); ++i)
-        bien = m_archivo->write(vb::toCp1252(m_lineas[i]) + QByteArrayLiteral("\r\n"));
+        bien = m_archivo->write(files::lineBytes(m_lineas[i]));
     if (!bien || !m_archivo->finish())
         throw m_archivo->failure().runtimeError();
 }

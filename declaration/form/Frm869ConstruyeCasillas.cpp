@@ -4,9 +4,9 @@
 // the original placed keep their places, in twips.
 
 #include "declaration/form/Frm869.h"
-#include "core/ui/Combos.h"
 
 #include "core/data/Globales.h"
+#include "core/ui/Combos.h"
 #include "declaration/form/ComboBloqueable.h"
 #include "declaration/form/Maquetacion.h"
 #include "declaration/form/OrigenDatos.h"

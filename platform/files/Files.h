@@ -52,6 +52,8 @@ struct WriteFailure {
 bool readLines(const QString &path, QStringList &lines, ReadError *error = nullptr);
 // The same cutting of a text already read: a final line end adds no line.
 QStringList splitLines(const QString &text);
+// One line as the writers put it into a file: code page 1252, then CR LF.
+QByteArray lineBytes(const QString &line);
 // Writes the whole file through a temporary (WholeFile): whole or absent, an
 // older file left as it was on failure; every line ends with CR LF.
 bool writeLines(const QString &path, const QStringList &lines, WriteFailure *failure = nullptr);
@@ -71,6 +73,10 @@ bool appendLines(const QString &path, const QStringList &lines, WriteFailure *fa
 // says. -1 with errno set when it cannot: ELOOP for a link, EISDIR for a folder, EINVAL
 // for another kind of file.
 int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &created);
+
+// Takes the exclusive lock (flock) of the open file `fd` without waiting for it:
+// 0, or the errno of the failure (EWOULDBLOCK when another holds it).
+int lockNow(int fd);
 
 // One file written whole: its bytes go to a temporary in the file's folder,
 // and commit() writes out what is buffered, syncs it to disk and renames it
@@ -151,6 +157,7 @@ public:
     bool close();
     const WriteFailure &failure() const;
 private:
+    void writeBytes(const QByteArray &bytes);
     struct Impl;
     Impl *d;
 };

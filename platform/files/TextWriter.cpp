@@ -47,14 +47,13 @@ bool TextWriter::isOpen() const
     return !d->closed && (d->whole ? d->whole->isOpen() : d->fd >= 0);
 }
 
-void TextWriter::write(const QString &text)
+void TextWriter::writeBytes(const QByteArray &bytes)
 {
     if (!isOpen()) {
         if (!d->failure.failed())
             d->failure.code = EBADF;
         return;
     }
-    const QByteArray bytes = vb::toCp1252(text);
     if (d->whole) {
         if (!d->whole->write(bytes))
             d->failure = d->whole->failure();
@@ -63,9 +62,19 @@ void TextWriter::write(const QString &text)
     }
 }
 
+QByteArray lineBytes(const QString &line)
+{
+    return vb::toCp1252(line + QStringLiteral("\r\n"));
+}
+
+void TextWriter::write(const QString &text)
+{
+    writeBytes(vb::toCp1252(text));
+}
+
 void TextWriter::writeLine(const QString &line)
 {
-    write(line + QStringLiteral("\r\n"));
+    writeBytes(lineBytes(line));
 }
 
 bool TextWriter::close()

@@ -38,15 +38,6 @@ int wrongKind(const struct stat &st)
     return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
 }
 
-int lockNow(int fd)
-{
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    return locked == 0 ? 0 : errno;
-}
-
 // "~<name>-", the start of the temporaries of `name` (short enough for any
 // name to leave room for the rest); "XXXXXX.tmp" follows.
 QString temporaryStem(const QString &name)
@@ -126,6 +117,15 @@ int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &c
     }
     errno = ENOENT;
     return -1;
+}
+
+int lockNow(int fd)
+{
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
 }
 
 namespace posix {

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,12 +192,7 @@ bool SingleInstance::tryAcquire()
         ::close(fd);
         return false;
     }
-    int locked;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const int code = errno;
+    if (const int code = files::lockNow(fd)) {
         ::close(fd);
         if (code == EWOULDBLOCK)
             m_running = true;

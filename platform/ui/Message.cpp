@@ -61,16 +61,15 @@ QMessageBox::Icon iconOf(int style)
 // A box whose buttons hold no way out: Esc and the window's close box do nothing, so that the
 // user's answer is always a button chosen. Left to itself, Qt would take a No button for the
 // escape (and answer No, throwing away what the question was about) and close the box on the
-// close box.
+// close box. The way out is the escape button the box was given: without one, there is none.
 class Pregunta : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
-    bool conSalida = true;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (!conSalida && event->matches(QKeySequence::Cancel)) {
+        if (!escapeButton() && event->matches(QKeySequence::Cancel)) {
             event->accept();
             return;
         }
@@ -78,7 +77,7 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override
     {
-        if (!conSalida && !clickedButton()) {
+        if (!escapeButton() && !clickedButton()) {
             event->ignore();
             return;
         }
@@ -107,12 +106,9 @@ int showBox(const MessageRecord &m)
         pushed.append(box.addButton(QString::fromUtf8(b.text), b.role));
     box.setDefaultButton(pushed.at(defaultIndex(m.style, pushed.size())));
     // Esc answers Cancel where there is one, OK when it is the only button, else nothing.
-    box.conSalida = false;
     for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i].answer == vbCancel || buttons.size() == 1) {
+        if (buttons[i].answer == vbCancel || buttons.size() == 1)
             box.setEscapeButton(pushed[i]);
-            box.conSalida = true;
-        }
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == pushed[i])

@@ -14,6 +14,7 @@
 #include "platform/files/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <chrono>
@@ -63,6 +64,23 @@ inline bool crea(Tipo t, const QString &ruta)
     }
     }
     return false;
+}
+
+// What stands under a name, told apart by kind, owner and, for a link, where it points: to
+// check that a call left it as it was.
+inline QString queHay(const QString &ruta)
+{
+    const QFileInfo info(ruta);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("FIFO");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file of %1").arg(st.st_uid);
 }
 
 // Ends the test program with a message when the scope lasts longer than `segundos`: a few

@@ -21,22 +21,6 @@ using namespace files;
 
 namespace {
 
-// What a name holds, told apart by kind and, for a link, where it points.
-QString standing(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QStringLiteral("link to ") + info.symLinkTarget();
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("nothing");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("FIFO");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    return QStringLiteral("file");
-}
-
 QByteArray contents(const QString &path)
 {
     QFile f(path);
@@ -100,7 +84,7 @@ TEST(WriteTargets, OnlyARegularFileIsWrittenAndNothingWaits)
                 t.write("kept\r\n");
             }
             ASSERT_TRUE(s.put(path));
-            const QString before = standing(path);
+            const QString before = especial::queHay(path);
 
             WriteFailure failure;
             bool written = true;
@@ -111,7 +95,7 @@ TEST(WriteTargets, OnlyARegularFileIsWrittenAndNothingWaits)
             EXPECT_FALSE(written);
             EXPECT_EQ(failure.runtimeError().number(), 75);
             EXPECT_EQ(QString::fromUtf8(failure.runtimeError().what()), "Path/File access error: " + path);
-            EXPECT_EQ(standing(path), before);
+            EXPECT_EQ(especial::queHay(path), before);
             EXPECT_EQ(contents(target), QByteArray("kept\r\n"));
             EXPECT_FALSE(QFileInfo::exists(nowhere));
             EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

@@ -164,22 +164,6 @@ TEST_F(SingleCopy, AnExistingLockFileIsNeitherEmptiedNorWritten)
     EXPECT_EQ(f.readAll(), QByteArray("whatever it says\n"));
 }
 
-// What stands under a name, told apart by kind and, for a link, where it points.
-QString standing(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QStringLiteral("link to ") + info.symLinkTarget();
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("nothing");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("FIFO");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    return QStringLiteral("file of %1").arg(st.st_uid);
-}
-
 TEST_F(SingleCopy, OnlyAnotherRunningCopyIsARunningCopy)
 {
     QTemporaryDir elsewhere;
@@ -234,7 +218,7 @@ TEST_F(SingleCopy, OnlyAnotherRunningCopyIsARunningCopy)
         ASSERT_TRUE(QDir().mkdir(folder));
         const QString lockFile = folder + QStringLiteral("/tarvin.lock");
         ASSERT_TRUE(c.put(folder, lockFile));
-        const QString before = standing(lockFile);
+        const QString before = especial::queHay(lockFile);
 
         SingleInstance lock(QStringLiteral("tarvin"), folder);
         {
@@ -243,7 +227,7 @@ TEST_F(SingleCopy, OnlyAnotherRunningCopyIsARunningCopy)
         }
         EXPECT_FALSE(lock.running());
         EXPECT_EQ(lock.failure(), (qstrcmp(c.failing, "lock") == 0 ? lockFile : folder) + QStringLiteral(": ") + c.reason);
-        EXPECT_EQ(standing(lockFile), before);
+        EXPECT_EQ(especial::queHay(lockFile), before);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
         EXPECT_EQ(t.readAll(), QByteArray("kept\n"));
         t.close();
