@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/files/Files.h"
+#include "platform/files/Placement.h"
 #include "platform/vb/Runtime.h"
 #include "reports/files/Escritores.h"
 #include "reports/files/EstadoReporte.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace resumen {
 
@@ -280,10 +282,10 @@ namespace {
 // The summary of one declaration: the report and the plain summary and, for
 // the run, the plain summary's text and its copy in TMP. The report is written
 // into its temporary as it is composed; the other files are prepared whole
-// beside their places once every line is composed; then the report is
-// registered and put in place, and the others after it. The first step that
-// fails ends it: every temporary is removed, no report is registered, and the
-// files of an earlier run stay as they were.
+// beside their places once every line is composed, then put in place together;
+// the report is registered and put in place last. The first step that fails
+// ends it: every temporary is removed, no report is registered, and the files
+// of an earlier run stay as they were.
 void escribeResumen(const QString &base, const QString &TipDoc, const QString &DocId, const Clave &c, bool conTexto)
 {
     Importes importes;
@@ -336,15 +338,26 @@ void escribeResumen(const QString &base, const QString &TipDoc, const QString &D
         });
     }
 
-    const std::pair<QString, SalidaTexto *> salidas[] = {
-        {pasoPlano, plano.get()}, {pasoTexto, texto.get()}, {pasoCopia, copia.get()}};
-    for (const auto &[nombre, salida] : salidas)
-        if (salida)
-            paso(nombre, [&] { salida->prepara(); });
+    struct Salida {
+        QString paso;
+        SalidaTexto *archivo;
+    };
+    std::vector<Salida> salidas;
+    for (const Salida &s : {Salida{pasoPlano, plano.get()}, Salida{pasoTexto, texto.get()}, Salida{pasoCopia, copia.get()}})
+        if (s.archivo)
+            salidas.push_back(s);
+    files::Placement juntos;
+    for (const Salida &s : salidas)
+        paso(s.paso, [&] {
+            s.archivo->prepara();
+            s.archivo->agregaA(juntos);
+        });
+    // All three in place, the earlier ones kept aside until the report is registered:
+    // a failure of either puts the earlier ones back.
+    if (!juntos.place())
+        throw FalloDePaso{salidas[size_t(juntos.failedAt())].paso, core::ErrorDe(juntos.failure().runtimeError())};
     paso(rpj015, [&] { reporte->Termina(); });
-    for (const auto &[nombre, salida] : salidas)
-        if (salida)
-            paso(nombre, [&] { salida->pone(); });
+    juntos.keep();
 }
 
 QString resumenDe(const QString &TipDoc, const QString &DocId, const QString &Formulario, const QString &Periodo,

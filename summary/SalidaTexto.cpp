@@ -1,6 +1,7 @@
 #include "summary/SalidaTexto.h"
 
 #include "platform/files/Files.h"
+#include "platform/files/Placement.h"
 #include "platform/vb/Runtime.h"
 
 #include <QFileInfo>
@@ -42,6 +43,13 @@ void SalidaTexto::pone()
     if (!m_archivo->commit(m_ruta))
         throw m_archivo->failure().runtimeError();
     m_archivo.reset();
+}
+
+void SalidaTexto::agregaA(files::Placement &juntos)
+{
+    if (!m_archivo)
+        throw vb::RuntimeError(52, QStringLiteral("Bad file name or number: ") + m_ruta);
+    juntos.add(*m_archivo, m_ruta);
 }
 
 void SalidaTexto::cierra()

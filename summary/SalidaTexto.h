@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-namespace files { class WholeFile; }
+namespace files { class Placement; class WholeFile; }
 
 namespace resumen {
 
@@ -29,6 +29,8 @@ public:
     void prepara();
     // The prepared file takes the place of one of that name; raises 61 or 75.
     void pone();
+    // The prepared file joins others that are put in place together (Placement).
+    void agregaA(files::Placement &juntos);
     // Both at once: the file in place whole, or a file of that name as it was.
     void cierra();
 

@@ -13,6 +13,11 @@ inline QString join(const QString &folder, const QString &name)
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
+// "~<name>-", the start of the temporaries of `name` in its folder; six characters
+// and ".tmp" follow. Only such names are taken for a killed writer's leftovers.
+QString temporaryStem(const QString &name);
+inline constexpr qsizetype kTemporaryTail = 10;   // "XXXXXX.tmp"
+
 } // namespace files
 
 namespace files::posix {
@@ -22,6 +27,9 @@ int writeAll(int fd, const char *data, qsizetype size, qsizetype *written = null
 int syncData(int fd);                                     // fdatasync
 int closeFile(int fd);
 int syncFolder(const QString &folder);                    // a rename in it made durable
+// The errno that stands for a file of the wrong kind under a name written to:
+// ELOOP for a link, EISDIR for a folder, EINVAL for anything else.
+int wrongKind(unsigned mode);
 
 // Adds the bytes to the end of the file in one write and syncs them. On
 // failure it takes back what of them got in, and removes the file it created

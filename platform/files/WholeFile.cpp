@@ -30,22 +30,6 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// The errno that stands for a file of the wrong kind under a name written to.
-int wrongKind(const struct stat &st)
-{
-    if (S_ISLNK(st.st_mode))
-        return ELOOP;
-    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-}
-
-// "~<name>-", the start of the temporaries of `name` (short enough for any
-// name to leave room for the rest); "XXXXXX.tmp" follows.
-QString temporaryStem(const QString &name)
-{
-    return QStringLiteral("~%1-").arg(name.isEmpty() ? QStringLiteral("file") : name.left(64));
-}
-constexpr qsizetype kTemporaryTail = 10;   // "XXXXXX.tmp"
-
 // The temporaries of `name` in `folder` that no live writer holds: those a
 // killed run left. Only a regular file of this user's is removed, and only
 // while it is locked here and still the file under its name.
@@ -75,6 +59,12 @@ void removeLeftovers(const QString &folder, const QString &name)
 
 } // namespace
 
+QString temporaryStem(const QString &name)
+{
+    // Short enough for any name to leave room for the rest.
+    return QStringLiteral("~%1-").arg(name.isEmpty() ? QStringLiteral("file") : name.left(64));
+}
+
 int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &created)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -98,7 +88,7 @@ int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &c
             return -1;
         }
         if (!S_ISREG(st.st_mode)) {
-            errno = wrongKind(st);
+            errno = posix::wrongKind(st.st_mode);
             return -1;
         }
         fd = ::open(name.constData(), always);
@@ -108,7 +98,7 @@ int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &c
             return -1;
         }
         // What was opened is what counts.
-        const int code = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : wrongKind(st);
+        const int code = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : posix::wrongKind(st.st_mode);
         if (!code)
             return fd;
         posix::closeFile(fd);
@@ -129,6 +119,13 @@ int lockNow(int fd)
 }
 
 namespace posix {
+
+int wrongKind(unsigned mode)
+{
+    if (S_ISLNK(mode))
+        return ELOOP;
+    return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
 
 int writeAll(int fd, const char *data, qsizetype size, qsizetype *written)
 {
@@ -333,7 +330,7 @@ bool WholeFile::commit(const QString &path)
     mode_t mode = newFileMode();
     if (::lstat(target.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return fail(wrongKind(st));
+            return fail(posix::wrongKind(st.st_mode));
         mode = st.st_mode & 07777;
     }
     ::fchmod(m_hold, mode);
