@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -367,6 +368,68 @@ TEST_F(InconsistenciasImpresas, LosMensajesLargosSiguenEnLasLineasDeAbajo)
     const QString leido = texto(rpt(QStringLiteral("Mens.pdf")));
     for (const QString &m : {socios, largo.simplified(), sinBlancos.left(90)})
         EXPECT_TRUE(leido.contains(QStringLiteral(". ") + m)) << m.toStdString() << " not in: " << leido.toStdString();
+}
+
+// Every line of a wrapped message counts towards the page: one that reaches the page's last line
+// goes on at the top of the next page, never below the last line nor over the next message.
+TEST_F(InconsistenciasImpresas, LasLineasDeUnMensajeLargoCuentanParaLaPagina)
+{
+    const QString largo =
+        (QStringLiteral("Activos : ") + QStringLiteral("(Identificación de Vehículos) ").repeated(8)).trimmed();
+    const QString socios = QStringLiteral("Información Complementaria : Debe consignar información de los principales "
+                                          "socios, asociados, participacionistas y otros.");
+    // The 39th message (three lines) starts on the page's 39th line; the 78th (two lines) on
+    // the second page's 40th, after the first's last line and 38 short ones.
+    QStringList mensajes39y78 = numeradas(79);
+    mensajes39y78[38] = largo;
+    mensajes39y78[77] = socios;
+    lista(mensajes39y78);
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty());
+    ASSERT_EQ(print::testDocuments().size(), 1u);
+    const print::PrintedDocument &d = print::testDocuments()[0];
+
+    // The list's lines of each page, top to bottom: the 40 lines from 1000 down by 270.
+    QMap<int, QList<const print::Drawn *>> paginas;
+    for (const print::Drawn &x : d.drawn)
+        if (x.kind == print::Drawn::Text && x.y >= 1000)
+            paginas[x.page].append(&x);
+    ASSERT_EQ(paginas.keys(), (QList<int>{1, 2, 3}));
+    for (auto it = paginas.cbegin(); it != paginas.cend(); ++it) {
+        SCOPED_TRACE(testing::Message() << "page " << it.key());
+        EXPECT_LE(it.value().size(), 40);
+        for (qsizetype i = 0; i < it.value().size(); ++i)
+            EXPECT_EQ(it.value()[i]->y, 1000 + 270 * int(i)) << it.value()[i]->text.toStdString();
+    }
+    const auto linea = [&](int pagina, int i) { return paginas[pagina].value(i) ? paginas[pagina][i]->text : QString(); };
+    EXPECT_TRUE(linea(1, 38).startsWith(QStringLiteral("39. Activos : "))) << linea(1, 38).toStdString();
+    ASSERT_EQ(paginas[2].size(), 40);
+    EXPECT_EQ(paginas[2][0]->x, 400 + 4 * 96) << "under the first word";
+    EXPECT_EQ(linea(1, 38) + u' ' + linea(1, 39) + u' ' + linea(2, 0), QStringLiteral("39. ") + largo);
+    EXPECT_EQ(linea(2, 1), QStringLiteral("40. Regla 40"));
+    EXPECT_EQ(linea(2, 39) + u' ' + linea(3, 0), QStringLiteral("78. ") + socios);
+    EXPECT_EQ(paginas[3].size(), 3);
+    EXPECT_EQ(linea(3, 1), QStringLiteral("79. Regla 79"));
+    EXPECT_EQ(linea(3, 2), QStringLiteral(" Inconsistencias Detectadas : 79"));
+    // The frame closes under the total.
+    const QStringList dibujado = dibujo(d);
+    EXPECT_EQ(dibujado.mid(dibujado.size() - 4), marco(3, 1000 + 270 * 3));
+
+    // On paper: three pages, no word under the page's last line (11530 twips and one line, in points).
+    poppler::imprimeEnPdf();
+    if (HasFatalFailure())
+        return;
+    declaracion::ImprimeInconsistencias();
+    EXPECT_TRUE(mensajes.empty());
+    const QString pdf = rpt(QStringLiteral("Mens.pdf"));
+    const std::vector<poppler::Palabra> palabras = poppler::palabras(pdf);
+    ASSERT_FALSE(palabras.empty()) << poppler::texto(pdf).toStdString();
+    EXPECT_EQ(palabras.back().pagina, 3);
+    for (const poppler::Palabra &p : palabras)
+        EXPECT_LE(p.abajo, (11530 + 270) / 20.0) << "page " << p.pagina << ": " << p.texto.toStdString();
+    const QString leido = texto(pdf);
+    for (const QString &m : {largo, socios})
+        EXPECT_TRUE(leido.contains(m)) << m.toStdString() << " not in: " << leido.toStdString();
 }
 
 // Whatever Impresora names, the list goes where a report goes; a queue that does not exist is no

@@ -132,6 +132,54 @@ TEST_F(MessageSeam, EscAndCloseBoxAnswerOnlyWhereThereIsAWayOut)
     }
 }
 
+// A box ended from outside, no button pressed: by code (done, reject, hide) or by the program
+// ending (QCoreApplication::exit, as FinPrograma does, ends every loop). It answers its way out
+// where there is one, else its default button: Sí on the save question, never a No that throws
+// the typed changes away.
+TEST_F(MessageSeam, BoxEndedFromOutsideAnswersItsWayOutOrItsDefault)
+{
+    enum Way { Done, Reject, Hide, ProgramEnds };
+    const char *const wayName[] = {"done", "reject", "hide", "exit"};
+    struct Case {
+        int style;
+        int answer;
+    } const cases[] = {
+        {vbYesNo + vbQuestion, vbYes},
+        {vbYesNo + vbQuestion + vbDefaultButton2, vbNo},
+        {vbAbortRetryIgnore + vbDefaultButton2, vbRetry},
+        {vbYesNoCancel + vbQuestion, vbCancel},
+        {vbYesNoCancel + vbQuestion + vbDefaultButton2, vbCancel},
+        {vbOKOnly + vbInformation, vbOK},
+    };
+    for (Way way : {Done, Reject, Hide, ProgramEnds}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << wayName[way] << " style " << c.style);
+            bool reached = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                reached = true;
+                switch (way) {
+                case Done: box->done(0); break;
+                case Reject: box->reject(); break;
+                case Hide: box->hide(); break;
+                case ProgramEnds: QCoreApplication::exit(0); break;
+                }
+            });
+            const int answer = MsgBox(QStringLiteral("¿Grabar?"), c.style, QStringLiteral("Salir"));
+            if (way == ProgramEnds) {
+                // exit() leaves every later loop to end at once until the application's own
+                // loop has run: run it for a moment so that the next box waits again.
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                QApplication::exec();
+            }
+            EXPECT_TRUE(reached);
+            EXPECT_EQ(answer, c.answer);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+}
+
 TEST_F(MessageSeam, ModalInterceptorGetsTheDialogInsteadOfItsLoop)
 {
     QDialog dialog;
