@@ -57,7 +57,7 @@ QString ReglasCasilla::numero(const QStringList &f)
 
 QString ReglasCasilla::clave(const QStringList &f)
 {
-    return QString::number(qint64(valorTipo(f[0]))) + u'|' + pliega(numero(f));
+    return claveTipo(valorTipo(f[0])) + u'|' + pliega(numero(f));
 }
 
 void ReglasCasilla::IniciaCorrida()
@@ -65,7 +65,7 @@ void ReglasCasilla::IniciaCorrida()
     cargaClaves(QStringLiteral("SELECT tipo_doc, nro_doc FROM TMPF971CASEF") + FiltroDeclaracion(ruc())
                     + QStringLiteral(" AND casilla='") + db::sqlEscape(m_casilla) + QStringLiteral("'"),
                 [](const db::Recordset &rs) {
-                    return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString());
+                    return claveTipo(rs.field(0).toDouble()) + u'|' + pliega(rs.field(1).toString());
                 });
 }
 

@@ -44,6 +44,11 @@ double ReglasImportacion::valorTipo(const QString &campo)
     return vb::Val(campo);
 }
 
+QString ReglasImportacion::claveTipo(double tipo)
+{
+    return vb::CStr(tipo);
+}
+
 void ReglasImportacion::validaDocumento(const QStringList &f, double tipo, Veredicto &v)
 {
     const QString codigo = vb::CStr(tipo);

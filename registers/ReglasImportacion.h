@@ -59,6 +59,10 @@ protected:
     static inline const QString kNumerico = QStringLiteral(" Numérico de hasta 12 posiciones sin Decimales ni comas");
     // The type's value: a blank field counts as 0.
     static double valorTipo(const QString &campo);
+    // The type's part of a key, the same for a record's type and a stored row's: its value as
+    // the lists and the lookups write it ("6"). A value no integer holds ("1e40") keeps its
+    // text; converting it would be undefined.
+    static QString claveTipo(double tipo);
     // The rules of the number and of the name kind (fields 2 to 7) for a type.
     static void validaDocumento(const QStringList &f, double tipo, Veredicto &v);
     // tipo_des and the person's names or the business name of fields 3 to 7, upper case.

@@ -79,7 +79,7 @@ void ReglasRetencion::ValidaLinea(const QStringList &f, Veredicto &v)
 
 QString ReglasRetencion::clave(const QStringList &f)
 {
-    return QString::number(qint64(valorTipo(f[0]))) + u'|' + pliega(f[1]) + u'|' + vb::Left(f[7], 8) + u'|'
+    return claveTipo(valorTipo(f[0])) + u'|' + pliega(f[1]) + u'|' + vb::Left(f[7], 8) + u'|'
            + vb::Left(f[9], 8);
 }
 
@@ -89,7 +89,7 @@ void ReglasRetencion::IniciaCorrida()
                                "format(fec_pago,'yyyymmdd') AS pago FROM TMPF971REDUIT")
                     + FiltroDeclaracion(ruc()),
                 [](const db::Recordset &rs) {
-                    return QString::number(rs.field(0).toLongLong()) + u'|' + pliega(rs.field(1).toString()) + u'|'
+                    return claveTipo(rs.field(0).toDouble()) + u'|' + pliega(rs.field(1).toString()) + u'|'
                            + rs.field(2).toString() + u'|' + rs.field(3).toString();
                 });
 }

@@ -38,6 +38,30 @@ void cierra(CajaTexto *c)
     ui::setBloqueadaGris(c);
 }
 
+// A service item's parts, by their places in the item CargaComboGastos builds.
+QString descripcionDe(const QString &item)
+{
+    return vb::Mid(item, 18, 70);
+}
+
+QString tasaFijaDe(const QString &item)
+{
+    return core::Trim(vb::Mid(item, 148, 6));
+}
+
+QString tasaRetencionDe(const QString &item)
+{
+    return core::Trim(vb::Mid(item, 159, 6));
+}
+
+// The open list's line of a service: its code, description, percentage and rate, each in a
+// column of its own (the blanks between them in the item would line nothing up).
+QString caraServicio(const QString &item)
+{
+    return core::Trim(vb::Left(item, 12)) + u'\t' + core::Trim(descripcionDe(item)) + u'\t' + tasaFijaDe(item)
+           + u'\t' + tasaRetencionDe(item);
+}
+
 } // namespace
 
 frmGastosNoDomDet::frmGastosNoDomDet(QWidget *parent)
@@ -163,6 +187,7 @@ void frmGastosNoDomDet::CargaComboGastos(const QString &numero, const QString &p
                            + core::goUtil->RellenaTexto(vb::Mid(funcion, 78, 6), 6));
     }
     rs->Close();
+    cboGastos->setCaraLineas(caraServicio);
     setHelpContextID(1036);
 }
 
@@ -185,12 +210,12 @@ QString frmGastosNoDomDet::item() const
 
 QString frmGastosNoDomDet::tasaFija() const
 {
-    return core::Trim(vb::Mid(item(), 148, 6));
+    return tasaFijaDe(item());
 }
 
 QString frmGastosNoDomDet::tasaRetencion() const
 {
-    return core::Trim(vb::Mid(item(), 159, 6));
+    return tasaRetencionDe(item());
 }
 
 QString frmGastosNoDomDet::codigo() const
@@ -208,7 +233,7 @@ void frmGastosNoDomDet::abreTasaYTributo(bool abiertos)
 
 void frmGastosNoDomDet::cboGastos_Click()
 {
-    lblGastos->setText(vb::Mid(item(), 18, 70));
+    lblGastos->setText(descripcionDe(item()));
     if (item().isEmpty()) {
         // The list refilled: nothing of a service stays; the boxes keep their state until one is chosen.
         for (CajaTexto *c : {txtTasa, txtBaseImp, txtTributo})

@@ -30,7 +30,8 @@ public:
     CajaTexto *txtGastoCosto, *txtTasa, *txtBaseImp, *txtTributo;
 
     // Items of list 930, 164 characters each: code filled to 12, five blanks, description (70),
-    // sixty blanks, fixed percentage (148-153), five blanks, rate (159-164).
+    // sixty blanks, fixed percentage (148-153), five blanks, rate (159-164). The open list shows
+    // each as its code, description, percentage and rate in columns.
     void CargaComboGastos(const QString &numero, const QString &patron, bool blancoPrimero);
     void cboGastos_Click();
 

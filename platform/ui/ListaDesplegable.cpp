@@ -2,47 +2,167 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QPainter>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
+// A face's columns: its text between tabs.
+QStringList celdas(const QString &cara)
+{
+    return cara.split(u'\t');
+}
+
+// The whole line of a face: its cells with something in them, one blank between them.
+QString lineaEntera(const QStringList &celdas)
+{
+    QStringList llenas;
+    for (const QString &c : celdas)
+        if (!c.trimmed().isEmpty())
+            llenas << c.trimmed();
+    return llenas.join(u' ');
+}
+
 // The open list's lines with their face as their text, drawn as the list draws its lines: as
 // a menu's items where the style opens lists as menus (the chosen one checked), else as a
-// view's items.
+// view's items. A face's columns line up: each starts where the widest cell of the one before
+// it ends, and a gap after. The list measures them before it opens (mide); when the popup is
+// narrower than the faces need (the screen bounds it), the widest column gives up the pixels
+// missing, its cells cut with "…", and the line whose cut shows is whole in its tooltip.
 class DelegadoCara : public QStyledItemDelegate {
 public:
     explicit DelegadoCara(ListaDesplegable *lista) : QStyledItemDelegate(lista), m_lista(lista) {}
 
+    // Measures every line's columns in the list's font; gives the popup's width that shows
+    // them whole, reckoned as the list reckons its own items' width.
+    int mide()
+    {
+        const QFontMetrics fm(m_lista->font());
+        m_anchos.clear();
+        for (int i = 0; i < m_lista->count(); ++i) {
+            const QStringList c = celdas(m_lista->caraLinea(m_lista->itemText(i)));
+            if (c.size() > m_anchos.size())
+                m_anchos.resize(c.size(), 0);
+            for (qsizetype k = 0; k < c.size(); ++k)
+                m_anchos[k] = std::max(m_anchos[k], fm.horizontalAdvance(c[k]));
+        }
+        m_separacion = m_anchos.size() > 1 ? fm.horizontalAdvance(QStringLiteral("    ")) : 0;
+        int total = 0;
+        for (int a : m_anchos)
+            total += a;
+        total += m_separacion * int(std::max<qsizetype>(0, m_anchos.size() - 1));
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(m_lista);
+        const int necesario =
+            m_lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, QSize(total, 0), m_lista).width();
+        const int lista =
+            m_lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxListBoxPopup, m_lista)
+                .width();
+        m_anchoEntero = lista + std::max(0, necesario - m_lista->width());
+        return m_anchoEntero;
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (!comoMenu()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
+        const QStringList c = enSuSitio(celdas(caraDe(index)));
+        if (comoMenu())
+            painter->fillRect(option.rect, opcionMenu(option, index, QString()).palette.window());
+        dibuja(painter, option, index, c.value(0), option.rect);
+        // Each further column drawn as a line of its own moved to its place, kept to its own
+        // part of the line so that the line's background and frame stay as drawn once.
+        int x = 0;
+        for (qsizetype k = 1; k < c.size(); ++k) {
+            x += ancho(k - 1) + m_separacion;
+            painter->save();
+            painter->setClipRect(QRect(option.rect.left() + x + 1, option.rect.top(), option.rect.width() - x - 2,
+                                       option.rect.height()),
+                                 Qt::IntersectClip);
+            dibuja(painter, option, index, c[k], option.rect.translated(x, 0));
+            painter->restore();
         }
-        const QStyleOptionMenuItem menu = opcionMenu(option, index);
-        painter->fillRect(option.rect, menu.palette.window());
-        m_lista->style()->drawControl(QStyle::CE_MenuItem, &menu, painter, m_lista);
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (!comoMenu())
             return QStyledItemDelegate::sizeHint(option, index);
-        const QStyleOptionMenuItem menu = opcionMenu(option, index);
+        const QStyleOptionMenuItem menu = opcionMenu(option, index, caraDe(index));
         return m_lista->style()->sizeFromContents(QStyle::CT_MenuItem, &menu, option.rect.size(), m_lista);
     }
     QString displayText(const QVariant &value, const QLocale &) const override
     {
-        return m_lista->caraLinea(value.toString());
+        return lineaEntera(celdas(m_lista->caraLinea(value.toString())));
+    }
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.isValid()) {
+            const QStringList c = celdas(caraDe(index));
+            if (enSuSitio(c) != c) {
+                QToolTip::showText(event->globalPos(), lineaEntera(c), view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:
+    QString caraDe(const QModelIndex &index) const
+    {
+        return m_lista->caraLinea(index.data(Qt::DisplayRole).toString());
+    }
+    // What the popup lacks of the width that shows every face whole.
+    int falta() const
+    {
+        const QWidget *marco = m_lista->view()->parentWidget();
+        return marco ? std::max(0, m_anchoEntero - marco->width()) : 0;
+    }
+    // Column k's width as drawn: the widest column gives up what the popup lacks.
+    int ancho(qsizetype k) const
+    {
+        if (k >= m_anchos.size())
+            return 0;
+        const auto mayor = std::max_element(m_anchos.begin(), m_anchos.end()) - m_anchos.begin();
+        return k == mayor ? std::max(0, m_anchos[k] - falta()) : m_anchos[k];
+    }
+    // The cells as they fit their columns: a cell wider than its column cut with "…".
+    QStringList enSuSitio(const QStringList &c) const
+    {
+        if (falta() == 0)
+            return c;
+        const QFontMetrics fm(m_lista->font());
+        QStringList r;
+        for (qsizetype k = 0; k < c.size(); ++k)
+            r << (fm.horizontalAdvance(c[k]) <= ancho(k) ? c[k] : fm.elidedText(c[k], Qt::ElideRight, ancho(k)));
+        return r;
+    }
+    void dibuja(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, const QString &texto,
+                const QRect &rect) const
+    {
+        if (comoMenu()) {
+            QStyleOptionMenuItem menu = opcionMenu(option, index, texto);
+            menu.rect = rect;
+            menu.menuRect = rect;
+            m_lista->style()->drawControl(QStyle::CE_MenuItem, &menu, painter, m_lista);
+            return;
+        }
+        QStyleOptionViewItem vista = option;
+        initStyleOption(&vista, index);
+        vista.text = texto;
+        vista.rect = rect;
+        const QWidget *widget = option.widget;
+        (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &vista, painter, widget);
+    }
     bool comoMenu() const
     {
         QStyleOptionComboBox opcion;
@@ -50,7 +170,8 @@ private:
         opcion.editable = m_lista->isEditable();
         return m_lista->style()->styleHint(QStyle::SH_ComboBox_Popup, &opcion, m_lista);
     }
-    QStyleOptionMenuItem opcionMenu(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    QStyleOptionMenuItem opcionMenu(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                    const QString &texto) const
     {
         QStyleOptionMenuItem menu;
         menu.palette = option.palette.resolve(QApplication::palette("QMenu"));
@@ -64,7 +185,7 @@ private:
         menu.checkType = QStyleOptionMenuItem::NonExclusive;
         menu.checked = m_lista->currentIndex() == index.row();
         menu.menuItemType = QStyleOptionMenuItem::Normal;
-        menu.text = m_lista->caraLinea(index.data(Qt::DisplayRole).toString()).replace(u'&', QStringLiteral("&&"));
+        menu.text = QString(texto).replace(u'&', QStringLiteral("&&"));
         menu.reservedShortcutWidth = 0;
         menu.maxIconWidth = option.decorationSize.width() + 4;
         menu.menuRect = option.rect;
@@ -75,6 +196,9 @@ private:
     }
 
     ListaDesplegable *m_lista;
+    QList<int> m_anchos;     // each column's widest cell
+    int m_separacion = 0;    // the gap between two columns
+    int m_anchoEntero = 0;   // the popup's width that shows every face whole
 };
 
 } // namespace
@@ -98,6 +222,15 @@ void ListaDesplegable::showPopup()
     if (m_anchoLista >= 0)
         view()->setMinimumWidth(m_anchoLista);
     ponDelegado();
+    // Qt widens the popup to the items' whole text; lines with a face need only the faces'
+    // width (never less than the list's own nor than anchoLista).
+    QWidget *marco = view()->parentWidget();
+    if (auto *delegado = dynamic_cast<DelegadoCara *>(itemDelegate()); delegado && m_caraLineas && marco) {
+        const int minimo = marco->layout() ? marco->layout()->totalMinimumSize().width() : 0;
+        marco->setMaximumWidth(std::max(delegado->mide(), minimo));
+    } else if (marco) {
+        marco->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     QComboBox::showPopup();
 }
 

@@ -41,7 +41,11 @@ public:
     // none is chosen.
     QString cara() const;
     // What each line of the open list shows of its item (the data an item carries past its name
-    // stays out of view); none to show the items as they stand. The items keep their text.
+    // stays out of view); none to show the items as they stand. The items keep their text. A
+    // face may part its line into columns with tabs: the open list lines them up, each column as
+    // wide as its widest cell. The open list is as wide as the faces need (never narrower than
+    // the list nor than anchoLista); where the screen leaves it less, the widest column shows
+    // cut with "…" and a line so cut is whole in its tooltip, its cells one blank apart.
     void setCaraLineas(Cara cara);
     QString caraLinea(const QString &item) const;
 

@@ -37,6 +37,9 @@ TEST_F(ImportacionCasilla, ReglasYConsolidado)
         // A blank type: no number or name lines; the balance rules still run.
         {"||||||||", {"El tipo de documento está en blanco", "Debe registar el Saldo." + kNumerico}},
         {contraparte("55", "12345678", "10000"), {"El tipo de documento no es válido.", "El número de documento es inválido"}},
+        // A type beyond any integer's range: refused as any unknown type, its key built all the same.
+        {contraparte("1e40", "12345678", "10000"),
+         {"El tipo de documento no es válido.", "El número de documento es inválido"}},
         {contraparte("1", "12345678", "9600"), {kTresUit}},
         {contraparte("1", "12345678", "12a"), {"El Saldo debe ser" + kNumerico, kTresUit}},
         {contraparte("1", "12345678", "1234567890123"), {"El Saldo debe ser" + kNumerico}},
@@ -55,7 +58,7 @@ TEST_F(ImportacionCasilla, ReglasYConsolidado)
     ASSERT_EQ(r.fin, Fin::Completa);
     EXPECT_EQ(r.adicionados, 3);
     EXPECT_EQ(r.modificados, 1);
-    EXPECT_EQ(r.rechazados, 5);
+    EXPECT_EQ(r.rechazados, 6);
     EXPECT_EQ(hallazgos(r.reporte), esperados);
     EXPECT_EQ(contrapartes(), (QStringList{"301|1|12345678|1|ROJAS , LUIS||ROJAS|LUIS|9601",
                                            "301|1|87654321|1|ROJAS , LUIS||ROJAS|LUIS|10000",

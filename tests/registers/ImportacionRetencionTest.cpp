@@ -28,6 +28,8 @@ TEST_F(ImportacionRetencion, CadaReglaSuMensaje)
         {linea({"", "12345678", "1", "A", "", "B", "", "20040615", "1000", "20050407"}),
          {"El tipo de documento está en blanco"}},
         {retencion("55"), {"El tipo de documento no es válido.", "El número de documento es inválido"}},
+        // A type beyond any integer's range: refused as any unknown type, its key built all the same.
+        {retencion("1e40"), {"El tipo de documento no es válido.", "El número de documento es inválido"}},
         {retencion("99", "000000000000"), {"El tipo de documento no es válido."}},
         {retencion("1", ""), {"El número de documento está en blanco", "El número de documento es inválido"}},
         {retencion("1", "1234567"), {"El número de documento es inválido"}},

@@ -7,8 +7,10 @@
 #include "registers/frmGastosNoDomDet.h"
 #include "registers/frmNoDomic.h"
 #include "tests/registers/DialogoFixture.h"
+#include "tests/support/TooltipDeLinea.h"
 
 #include <QLabel>
+#include <QScreen>
 
 using registros::frmAsistGastosSujRet;
 using registros::frmGastosNoDomDet;
@@ -137,6 +139,57 @@ TEST_F(NoDomiciliados, CalculoDeLaLineaPorServicio)
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(lineas().at(1), QStringLiteral("4|X123|02|60|2000|1200.00|120.00|000000"));
+}
+
+// The open service list shows each service as its code, description, percentage and rate in
+// columns, no wider than they need (not the 164 characters of an item, which keeps its text:
+// the dialog reads it by position). A line the screen cuts is whole in its tooltip.
+TEST_F(NoDomiciliados, ListaDeServiciosEnColumnas)
+{
+    const auto abre = [&](const std::function<void(ui::ComboCodigo &)> &guion) {
+        abreLinea(0, "", [&](G &f) {
+            f.cboGastos->showPopup();
+            QApplication::processEvents();
+            guion(*f.cboGastos);
+            f.cboGastos->hidePopup();
+        });
+    };
+    const auto fila = [](QComboBox &lista, const QString &codigo) { return lista.findText(codigo, Qt::MatchStartsWith); };
+    abre([&](ui::ComboCodigo &lista) {
+        const struct {
+            QString codigo, cara;
+        } casos[] = {
+            {"01", "01\tACTIVIDADES DE SEGUROS\t007.00\t030.00"},
+            {"04", "04\tSERVICIO DE TELECOMUNICACIONES ENTRE LA REPUBLICA Y EL EXTRANJERO\t005.00\t030.00"},
+            {"16", "16\tINTERESES CREDITOS EXTERNOS\t100.00\t004.99"},
+            {"99", "99\tOTROS\t\t"},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.codigo.toStdString());
+            const QString item = lista.itemText(fila(lista, c.codigo));
+            EXPECT_EQ(item.size(), 164);
+            EXPECT_EQ(lista.caraLinea(item), c.cara);
+            EXPECT_EQ(tooltipDeLinea(lista, fila(lista, c.codigo)), QString());
+        }
+        EXPECT_EQ(lista.itemText(0), QStringLiteral("01") + QString(15, u' ') + QStringLiteral("ACTIVIDADES DE SEGUROS")
+                                         + QString(48 + 60, u' ') + QStringLiteral("007.00") + QString(5, u' ')
+                                         + QStringLiteral("030.00"));
+        const QWidget *marco = lista.view()->parentWidget();
+        EXPECT_GE(marco->width(), lista.anchoLista());
+        EXPECT_LT(marco->width(), std::min(lista.screen()->availableGeometry().width(),
+                                           lista.fontMetrics().horizontalAdvance(lista.itemText(fila(lista, "04")))));
+    });
+
+    const QString larga(70, u'W');
+    database()->Execute(QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES ('930', '20', '%1')")
+                            .arg(larga + QStringLiteral("100.00 030.00")));
+    abre([&](ui::ComboCodigo &lista) {
+        ASSERT_EQ(lista.view()->parentWidget()->width(), lista.screen()->availableGeometry().width())
+            << "the screen holds the long description whole";
+        EXPECT_EQ(tooltipDeLinea(lista, fila(lista, "01")), QString());
+        EXPECT_EQ(tooltipDeLinea(lista, fila(lista, "20")), QStringLiteral("20 ") + larga + QStringLiteral(" 100.00 030.00"));
+    });
+    QToolTip::hideText();
 }
 
 // Opened new, the country and the service lists have nothing chosen and nothing beside them: no

@@ -4,14 +4,17 @@
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/FormFont.h"
 #include "tests/platform/vb/PrintQt.h"
+#include "tests/support/TooltipDeLinea.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -135,6 +138,100 @@ TEST(ListaDesplegable, TheOpenListShowsEachLinesFace)
     ASSERT_EQ(vistas[0].size(), vistas[1].size());
     EXPECT_TRUE(vistas[0] == vistas[1]) << "the open lists differ";
     EXPECT_EQ(conCara.view()->sizeHintForColumn(0), comoCaras.view()->sizeHintForColumn(0));
+}
+
+// Where the ink of a line of an open list's image lies: its first and last column of pixels
+// unlike the line's background (read at its right end), inside the frame a chosen line gets.
+std::pair<int, int> tinta(const QImage &imagen, const QRect &lineaEntera)
+{
+    const QRect linea = lineaEntera.intersected(imagen.rect()); // a line's rect may run past the view
+    const QRgb fondo = imagen.pixel(linea.right() - 2, linea.center().y());
+    int primera = -1, ultima = -1;
+    for (int x = linea.left() + 2; x < linea.right() - 2; ++x) {
+        for (int y = linea.top() + 2; y < linea.bottom() - 1; ++y) {
+            if (imagen.pixel(x, y) != fondo) {
+                if (primera < 0)
+                    primera = x;
+                ultima = x;
+                break;
+            }
+        }
+    }
+    return {primera, ultima};
+}
+
+// A list whose faces part their lines into columns, open in a window, its image and lines taken.
+struct ListaAbierta {
+    QWidget ventana;
+    ui::ListaDesplegable lista{&ventana};
+    QImage imagen;
+    QList<QRect> lineas;
+
+    explicit ListaAbierta(const QStringList &items)
+    {
+        lista.addItems(items);
+        lista.setCaraLineas([](const QString &item) { return item.trimmed().replace(u'|', u'\t'); });
+        lista.setFont(ui::formFont());
+        lista.setGeometry(10, 10, 60, 21);
+        ventana.resize(500, 300);
+        ventana.show();
+        ventana.activateWindow();
+        lista.setCurrentIndex(0);
+        lista.showPopup();
+        QApplication::processEvents();
+        imagen = lista.view()->viewport()->grab().toImage();
+        for (int i = 0; i < lista.count(); ++i)
+            lineas << lista.view()->visualRect(lista.model()->index(i, 0));
+    }
+};
+
+// A face parted into columns by tabs shows them lined up whatever the cells before them hold
+// (the same rate ends at the same place on every line); the open list as wide as the faces
+// need, not as the blanks of the items, which keep their text.
+TEST(ListaDesplegable, TheOpenListLinesUpTheColumnsOfAFace)
+{
+    const QString relleno(100, QLatin1Char(' ')); // wider than the faces, narrower than the screen
+    const QStringList items = {QStringLiteral("01|I|007.00|030.00") + relleno,
+                               QStringLiteral("02|MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM|060.00|030.00") + relleno,
+                               QStringLiteral("03|ALQUILER DE NAVES|080.00|030.00") + relleno,
+                               QStringLiteral("99|OTROS||") + relleno};
+    ListaAbierta abierta(items);
+    for (int i = 0; i < items.size(); ++i)
+        EXPECT_EQ(abierta.lista.itemText(i), items[i]);
+    const QWidget *marco = abierta.lista.view()->parentWidget();
+    const QFontMetrics medida(abierta.lista.font());
+    EXPECT_LT(marco->width(), medida.horizontalAdvance(items[1]));
+    EXPECT_GT(marco->width(), medida.horizontalAdvance(QStringLiteral("02MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM060.00030.00")));
+
+    QList<std::pair<int, int>> tintas;
+    for (const QRect &linea : abierta.lineas)
+        tintas << tinta(abierta.imagen, linea);
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tintas[i].first, tintas[0].first);
+        EXPECT_EQ(tintas[i].second, tintas[0].second) << "the rates do not line up";
+    }
+    EXPECT_LT(tintas[3].second, tintas[0].second);
+    EXPECT_EQ(tooltipDeLinea(abierta.lista, 1), QString()) << "a line shown whole has no tooltip";
+    abierta.lista.hidePopup();
+}
+
+// Where the screen leaves the open list less room than its faces need, the widest column gives
+// up what is missing, its cells cut with "…"; a line so cut is whole in its tooltip, its cells
+// one blank apart, and the columns after it stay in view. A line shown whole has no tooltip.
+TEST(ListaDesplegable, ALineTheScreenCutsIsWholeInItsTooltip)
+{
+    const QString larga(300, QLatin1Char('W'));
+    ListaAbierta abierta({QStringLiteral("01|CORTA|007.00|030.00"), QStringLiteral("02|") + larga + QStringLiteral("|100.00|030.00")});
+    const QWidget *marco = abierta.lista.view()->parentWidget();
+    EXPECT_LE(marco->width(), abierta.lista.screen()->availableGeometry().width());
+    EXPECT_EQ(tooltipDeLinea(abierta.lista, 0), QString());
+    EXPECT_EQ(tooltipDeLinea(abierta.lista, 1), QStringLiteral("02 ") + larga + QStringLiteral(" 100.00 030.00"));
+    const auto corta = tinta(abierta.imagen, abierta.lineas[0]), cortada = tinta(abierta.imagen, abierta.lineas[1]);
+    EXPECT_EQ(cortada.second, corta.second) << "the rate of the cut line is not in its column";
+    EXPECT_LT(cortada.second, abierta.lineas[1].right());
+    abierta.lista.hidePopup();
+    QToolTip::hideText();
 }
 
 // A list the program fills chooses nothing and runs no handler, however its items come: a

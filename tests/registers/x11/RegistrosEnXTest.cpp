@@ -184,6 +184,13 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     guiones[QStringLiteral("frmGastosNoDomDet")] = [&](QDialog *d) {
         auto &g = *static_cast<registros::frmGastosNoDomDet *>(d);
         foto(&g, QStringLiteral("gasto_nuevo"));
+        // The open list of services: code, description, percentage and rate in columns.
+        g.cboGastos->showPopup();
+        QTest::qWait(300);
+        const QImage servicios = xwin::grabScreen(qgetenv("DISPLAY"));
+        EXPECT_TRUE(servicios.save(QDir(PANTALLAS_DIR).filePath(QStringLiteral("gasto_lista_servicios.png"))));
+        g.cboGastos->hidePopup();
+        ++fotos;
         g.cboGastos->setCurrentIndex(g.cboGastos->findText(QStringLiteral("01"), Qt::MatchStartsWith));
         g.txtGastoCosto->setText(QStringLiteral("10000"));
         foto(&g, QStringLiteral("gasto_servicio_01"));
@@ -209,5 +216,5 @@ TEST_F(RegistrosEnXInterior, CadaVentanaComoLaVeElUsuario)
     };
     abre(QStringLiteral("frmGastosNoDomDet"), 1, {QStringLiteral("4"), QStringLiteral("X123"), QStringLiteral("01")});
 
-    EXPECT_EQ(fotos, 18);
+    EXPECT_EQ(fotos, 19);
 }
