@@ -16,8 +16,25 @@
 namespace core {
 
 namespace {
-std::unique_ptr<ui::SingleInstance> copiaEnEjecucion;
+
+std::unique_ptr<ui::SingleInstance> copiaEnEjecucion;   // the user's
+std::unique_ptr<ui::SingleInstance> copiaDeLaBase;      // the database's
+
+// Takes the lock; else says whether another copy holds it or why it cannot be had.
+bool tomaCopia(ui::SingleInstance &copia)
+{
+    if (copia.tryAcquire())
+        return true;
+    if (copia.running())
+        ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation, kTituloAplicacion);
+    else   // no other copy, but no lock either: why
+        ui::MsgBox(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n")
+                       + copia.failure(),
+                   ui::vbCritical, kTituloAplicacion);
+    return false;
 }
+
+} // namespace
 
 MDIFrm *Main()
 {
@@ -33,14 +50,7 @@ MDIFrm *Main()
         return nullptr;
     }
     copiaEnEjecucion = std::make_unique<ui::SingleInstance>(QStringLiteral("tarvin"));
-    if (!copiaEnEjecucion->tryAcquire()) {
-        if (copiaEnEjecucion->running())
-            ui::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
-                       kTituloAplicacion);
-        else   // no other copy, but no lock either: why
-            ui::MsgBox(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n")
-                           + copiaEnEjecucion->failure(),
-                       ui::vbCritical, kTituloAplicacion);
+    if (!tomaCopia(*copiaEnEjecucion)) {
         FinPrograma();
         return nullptr;
     }
@@ -54,10 +64,17 @@ MDIFrm *Main()
     return principal;
 }
 
+bool UnaCopiaPorBase()
+{
+    copiaDeLaBase = std::make_unique<ui::SingleInstance>(ui::SingleInstance::OfFile{gsRutaBD});
+    return tomaCopia(*copiaDeLaBase);
+}
+
 void FinPrograma()
 {
     gdbDatos.reset();
     goUtil.reset();
+    copiaDeLaBase.reset();
     copiaEnEjecucion.reset();
     QCoreApplication::exit(0);
 }

@@ -10,7 +10,14 @@ class MDIFrm;
 // when the program is to end (the reason has been shown).
 MDIFrm *Main();
 
-// The end: releases the database, the utility component and the claim to be
+// One copy per database as well, whatever the user or runtime folder: the lock
+// beside the shared database gsRutaBD, taken once it is open and before
+// anything is written into it (the working copy is one per database), held
+// until FinPrograma. False when another copy holds it or it cannot be taken;
+// the reason has been shown and the caller ends.
+bool UnaCopiaPorBase();
+
+// The end: releases the database, the utility component and the claims to be
 // the running copy, and ends the event loop.
 void FinPrograma();
 

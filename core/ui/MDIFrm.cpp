@@ -353,7 +353,7 @@ bool MDIFrm::MDIForm_Load()
     ui::Hourglass reloj;
     if (!LeeConfiguracion())
         return false;
-    if (!AbreBaseDatos())
+    if (!AbreBaseDatos() || !UnaCopiaPorBase())
         return false;
     ui::setHelpFile(files::resolvePath(gsRutaSistema + QStringLiteral("0971/tarvin.hlp")));
     ActualizaBarraEstado(QString(), QString(), gsPeriodo, gsFormulario);

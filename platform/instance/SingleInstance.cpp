@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -161,6 +162,15 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder)
     m_folderProblem = chosen.problem;
 }
 
+SingleInstance::SingleInstance(const OfFile &file)
+{
+    // Every name of the file finds the same lock: a link to it leads to the file's own folder.
+    const QFileInfo info(file.path);
+    const QString canonical = info.canonicalFilePath();
+    m_guarded = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    m_path = m_guarded + QStringLiteral(".lock");
+}
+
 SingleInstance::~SingleInstance()
 {
     // The file stays: removing it would let a copy lock a file that a third copy no longer sees.
@@ -176,10 +186,13 @@ bool SingleInstance::tryAcquire()
     m_failure = m_folderProblem;
     if (!m_failure.isEmpty())
         return false;
-    // Close-on-exec: a program started from this one must not keep the lock after it ends.
-    // Nothing is written into the file: the lock needs no content.
+    // Opened as the writers open theirs (no link followed, nothing but a regular file, never
+    // blocking, close-on-exec: a program started from this one must not keep the lock after
+    // it ends), but read-only: the lock needs no content, and flock() no more than reading,
+    // so that a file's lock made by another user serves every user who may read it.
+    const bool usersOwn = m_guarded.isEmpty();
     bool created = false;
-    const int fd = files::openRegularForWriting(m_path, O_RDWR, 0600, created);
+    const int fd = files::openRegularForWriting(m_path, O_RDONLY, usersOwn ? 0600 : 0400, created);
     if (fd < 0) {
         const int code = errno;
         m_failure = problem(m_path, code == ELOOP || code == EISDIR || code == EINVAL ? kindReason(m_path, code)
@@ -187,11 +200,15 @@ bool SingleInstance::tryAcquire()
         return false;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid()) {
+    if (usersOwn && (::fstat(fd, &st) != 0 || st.st_uid != ::getuid())) {
         m_failure = problem(m_path, QStringLiteral("pertenece a otro usuario"));
         ::close(fd);
         return false;
     }
+    // Readable by whoever may read the file, which a umask closed to others would not leave
+    // it: they could not open it to find this copy running. A failure leaves it as made.
+    if (created && !usersOwn && ::stat(QFile::encodeName(m_guarded).constData(), &st) == 0)
+        (void)::fchmod(fd, 0400 | (st.st_mode & 0044));
     if (const int code = files::lockNow(fd)) {
         ::close(fd);
         if (code == EWOULDBLOCK)

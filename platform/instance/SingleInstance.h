@@ -1,14 +1,15 @@
 #pragma once
 // One running copy per user: an advisory lock (flock) on a file in the user's
-// runtime folder, held for the run. The system drops the lock with the last
+// runtime folder, held for the run. Or one per file, whoever runs it: the lock
+// file beside that file (OfFile). The system drops the lock with the last
 // descriptor of the process that took it, so a copy that was killed, at any
 // moment, never blocks the next; the file itself is left in place. Programs
 // started from this one do not inherit the lock (close-on-exec).
 //
-// The lock file is only ever a regular file of this user's: a link under its
-// name is not followed, nothing is truncated or written into it. Anything else
-// under the name, or a folder that cannot hold it, is a failure of its own,
-// never taken for another running copy.
+// The lock file is only ever a regular file (of this user's, for the user's
+// lock), opened read-only: a link under its name is not followed, nothing is
+// truncated or written into it. Anything else under the name, or a folder that
+// cannot hold it, is a failure of its own, never taken for another running copy.
 
 #include <QString>
 
@@ -18,6 +19,14 @@ class SingleInstance {
 public:
     // `name` names the program ("tarvin"); an empty folder means lockFolder().
     explicit SingleInstance(const QString &name, const QString &folder = QString());
+    // The lock of one file, for every user who may read it: the file's name with
+    // ".lock" added, beside it (a link to the file is followed to the file itself),
+    // whoever made it. One made here is readable by those who may read the file,
+    // whatever the umask.
+    struct OfFile {
+        QString path;
+    };
+    explicit SingleInstance(const OfFile &file);
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -43,6 +52,7 @@ public:
 private:
     QString m_path;
     QString m_folderProblem;   // the chosen folder cannot hold the lock: why
+    QString m_guarded;         // OfFile: the file whose lock it is
     QString m_failure;
     bool m_running = false;
     int m_fd = -1;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 
@@ -85,6 +86,9 @@ protected:
         EXPECT_EQ(core::goUtil, nullptr);
     }
 
+    // The lock file of the database's running copy.
+    QString bloqueoDeLaBase() const { return QFileInfo(databasePath()).canonicalFilePath() + QStringLiteral(".lock"); }
+
     bool hayAnfitrion = true;
     QStringList titulos;
     std::vector<ui::MessageRecord> mensajes;
@@ -117,6 +121,9 @@ TEST_F(Inicio, BesideTheHostWindowTheMainWindowOpensTheDatabase)
     EXPECT_NE(core::goUtil, nullptr);
     EXPECT_EQ(ajuste("SystemDB"), folder() + QStringLiteral("ZAVIN.MDW"));
     EXPECT_EQ(ui::helpFile(), folder() + QStringLiteral("0971/tarvin.hlp"));
+    // The database's own claim, beside it: held.
+    EXPECT_TRUE(QFileInfo(bloqueoDeLaBase()).isFile());
+    EXPECT_FALSE(ui::SingleInstance(ui::SingleInstance::OfFile{databasePath()}).tryAcquire());
 
     // A shown window with the close box only.
     EXPECT_TRUE(principal->isVisible());
@@ -144,6 +151,7 @@ TEST_F(Inicio, BesideTheHostWindowTheMainWindowOpensTheDatabase)
     EXPECT_EQ(core::gdbDatos, nullptr);
     EXPECT_EQ(core::goUtil, nullptr);
     EXPECT_TRUE(ui::SingleInstance(QStringLiteral("tarvin")).tryAcquire());
+    EXPECT_TRUE(ui::SingleInstance(ui::SingleInstance::OfFile{databasePath()}).tryAcquire());
 }
 
 TEST_F(Inicio, SalirClosesTheDatabaseAndEnds)
@@ -184,14 +192,57 @@ TEST_F(Inicio, TheHostWindowIsCheckedBeforeASecondCopy)
 
 TEST_F(Inicio, ALockThatCannotBeTakenIsNoRunningCopy)
 {
-    // Nothing runs, but the lock's name holds what is no lock file: said as it is.
-    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tarvin.lock");
-    ASSERT_TRUE(QDir().mkdir(lock));
+    // Nothing runs, but a lock's name holds what is no lock file: said as it is. The user's
+    // lock is taken before anything is done; the database's once it is open.
+    const struct {
+        const char *caso;
+        QString lock;
+        QString systemDB;
+    } casos[] = {
+        {"the user's", qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tarvin.lock"), QString()},
+        {"the database's", bloqueoDeLaBase(), folder() + QStringLiteral("ZAVIN.MDW")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir().mkdir(c.lock));
+        escribeAjuste("SystemDB", QString());
+        const QByteArray antes = damaged::bytes(databasePath());
+        mensajes.clear();
+        arranca();
+        esperaSoloMensaje(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n")
+                              + c.lock + QStringLiteral(": es una carpeta"),
+                          ui::vbCritical, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+        EXPECT_EQ(ajuste("SystemDB"), c.systemDB);
+        EXPECT_EQ(damaged::bytes(databasePath()), antes);
+        ASSERT_TRUE(QDir().rmdir(c.lock));
+    }
+}
+
+// A copy started with another runtime folder, or by another user of the installation, on the
+// database that a running copy has open: refused as a second copy, before anything is written.
+TEST_F(Inicio, ASecondCopyOnTheSameDatabaseIsRefusedWhateverItsRuntimeFolder)
+{
+    // The running copy: another process holding the database's lock, with the system's flock(1).
+    QProcess otra;
+    otra.start(QStringLiteral("flock"), {QStringLiteral("-n"), bloqueoDeLaBase(), QStringLiteral("sh"),
+                                         QStringLiteral("-c"), QStringLiteral("echo listo; read fin")});
+    ASSERT_TRUE(otra.waitForStarted());
+    ASSERT_TRUE(otra.waitForReadyRead(10000));
+    ASSERT_EQ(otra.readLine().trimmed(), QByteArray("listo"));
+
+    const QByteArray antes = damaged::bytes(databasePath());
     arranca();
-    esperaSoloMensaje(QStringLiteral("No se puede comprobar si la aplicación ya se encuentra en ejecución.\n") + lock
-                          + QStringLiteral(": es una carpeta"),
-                      ui::vbCritical, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
-    EXPECT_EQ(ajuste("SystemDB"), QString());
+    esperaSoloMensaje(QStringLiteral("La Aplicación ya se encuentra en ejecución"), ui::vbInformation,
+                      QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(damaged::bytes(databasePath()), antes);
+    EXPECT_EQ(otra.state(), QProcess::Running) << "the running copy is left alone";
+    otra.closeWriteChannel();
+    ASSERT_TRUE(otra.waitForFinished(10000));
+
+    // Once it has ended, the next copy runs.
+    mensajes.clear();
+    EXPECT_NE(arranca(), nullptr);
+    EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(Inicio, SettingsAreTrimmedAndCutAt254)

@@ -4,12 +4,15 @@
 #include "core/data/Globales.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/MDIFrm.h"
+#include "host/DemoInstallation.h"
 #include "host/VelquorWindow.h"
 #include "platform/components/KRVStatBar.h"
 #include "platform/ui/HostWindow.h"
 #include "platform/ui/Message.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/instance/SingleInstance.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/TestInstallation.h"
 #include "tests/support/XSession.h"
 #include "tests/support/XWindows.h"
@@ -214,6 +217,115 @@ TEST_F(ShellOnX, ClosingVelquorUnderAnOpenFormIsRefusedAndTarvinsSalirEndsBoth)
     ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs)) << velquor.readAll().toStdString();
     EXPECT_EQ(velquor.exitCode(), 0) << velquor.readAll().toStdString();
     EXPECT_EQ(stored(database), before) << "no stored row changed";
+}
+
+namespace {
+
+// A tarvin started on its own on an installation, with runtime and temporary folders of its
+// own, as another user's copy, or one started from another session, would have them.
+void startTarvin(QProcess &tarvin, const XSession &server, const QString &installation, const QString &runtime,
+                 const QString &temporary)
+{
+    QProcessEnvironment env = server.environment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("TMPDIR", temporary);
+    env.insert("WINDIR", installation + "/windows");
+    tarvin.setProcessEnvironment(env);
+    tarvin.setProcessChannelMode(QProcess::MergedChannels);
+    tarvin.setWorkingDirectory(installation);
+    tarvin.start(TARVIN_PATH, {});
+}
+
+// Whether a running copy holds the lock of the database, as a copy starting would find it.
+bool heldByACopy(const QString &database)
+{
+    ui::SingleInstance lock(ui::SingleInstance::OfFile{database});
+    return !lock.tryAcquire() && lock.running();
+}
+
+bool waitUntilHeld(const QString &database)
+{
+    QDeadlineTimer deadline(kXEventWaitMs);
+    while (!heldByACopy(database)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+} // namespace
+
+// Two copies on one database would share its working copy, one's save removing the rows that
+// the other has open. A second tarvin with runtime and temporary folders of its own is refused
+// as a second copy of the same user is; one on another installation runs beside the first.
+TEST_F(ShellOnX, ASecondTarvinOnTheSameDatabaseIsRefusedWhateverItsFolders)
+{
+    QTemporaryDir dir;
+    QProcess velquor;
+    startVelquor(velquor, dir);
+    const QByteArray d = server.display();
+    OnDisplay on(d);
+    ASSERT_TRUE(waitFor(kCaption, true)) << velquor.readAll().toStdString();
+    const QString installation = dir.path() + QStringLiteral("/demo");
+    const QString database = installation + QStringLiteral("/velquor.db");
+    ASSERT_TRUE(waitUntilHeld(database)) << "the first copy holds its database";
+    const unsigned long first = xwin::findWindow(d, kCaption);
+    const QByteArray before = damaged::bytes(database);
+
+    const QString kTitle = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
+    {
+        SCOPED_TRACE("the same installation");
+        QTemporaryDir runtime2, temporary2;
+        QProcess second;
+        startTarvin(second, server, installation, runtime2.path(), temporary2.path());
+        ASSERT_TRUE(second.waitForStarted(kXEventWaitMs));
+        ASSERT_TRUE(waitForShown(d, kTitle, 1)) << "its message; " << second.readAll().toStdString();
+        // Its text is checked in InicioTest (Qt copies a box's text for another program only on
+        // Windows); the picture kept shows it.
+        const unsigned long box = xwin::shownWindows(d, kTitle).back();
+        QThread::msleep(500);
+        EXPECT_TRUE(xwin::grabScreen(d).save(QFileInfo(SCREEN_PNG).dir().filePath("second_tarvin.png")));
+        EXPECT_FALSE(second.waitForFinished(500)) << "it waits for the box's answer";
+        xwin::key(d, box, XK_Return);
+        ASSERT_TRUE(second.waitForFinished(kXEventWaitMs)) << "it ends after its message";
+        EXPECT_EQ(second.exitCode(), 1) << second.readAll().toStdString();
+
+        // The first runs on, its database as it was.
+        EXPECT_EQ(velquor.state(), QProcess::Running);
+        EXPECT_EQ(xwin::shownWindows(d, kCaption), std::vector<unsigned long>{first});
+        EXPECT_TRUE(heldByACopy(database));
+        EXPECT_EQ(damaged::bytes(database), before);
+    }
+    {
+        SCOPED_TRACE("another installation");
+        QTemporaryDir otherDir, runtime3, temporary3;
+        const QString otherInstallation = otherDir.path() + QStringLiteral("/demo");
+        const QByteArray windir = qgetenv("WINDIR");
+        qputenv("WINDIR", (otherInstallation + QStringLiteral("/windows")).toLocal8Bit());
+        const host::DemoInstallation other = host::DemoInstallation::build(otherInstallation);
+        windir.isNull() ? qunsetenv("WINDIR") : qputenv("WINDIR", windir);
+        QProcess third;
+        startTarvin(third, server, otherInstallation, runtime3.path(), temporary3.path());
+        ASSERT_TRUE(third.waitForStarted(kXEventWaitMs));
+        ASSERT_TRUE(waitUntilHeld(other.databasePath)) << third.readAll().toStdString();
+        ASSERT_TRUE(waitForShown(d, kCaption, 2));
+        EXPECT_EQ(xwin::shownWindows(d, kTitle).size(), 0u) << "no message";
+        EXPECT_EQ(third.state(), QProcess::Running);
+        for (unsigned long w : xwin::shownWindows(d, kCaption)) {
+            if (w != first) {
+                ASSERT_TRUE(xwin::closeWindow(d, w));
+            }
+        }
+        ASSERT_TRUE(third.waitForFinished(kXEventWaitMs));
+        EXPECT_EQ(third.exitCode(), 0) << third.readAll().toStdString();
+        EXPECT_FALSE(heldByACopy(other.databasePath));
+    }
+
+    ASSERT_TRUE(xwin::closeWindow(d, first));
+    ASSERT_TRUE(velquor.waitForFinished(kXEventWaitMs)) << velquor.readAll().toStdString();
+    EXPECT_EQ(velquor.exitCode(), 0);
+    EXPECT_FALSE(heldByACopy(database)) << "released as the first copy ends";
 }
 
 TEST_F(ShellOnX, WithoutADisplayTheLauncherSaysHowToRunIt)

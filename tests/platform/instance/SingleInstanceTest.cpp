@@ -26,16 +26,19 @@ namespace {
 
 class SingleCopy : public ::testing::Test {
 protected:
-    // Runs `holder` in a child process that takes the lock, reports and waits for `release`.
-    pid_t childHolding(bool crash)
+    // A child process that takes the lock (the user's "tarvin" in `dir`, or that of `file`),
+    // reports and waits for `release`.
+    pid_t childHolding(bool crash, const QString &file = QString())
     {
         int ready[2];
         if (pipe(ready) != 0 || pipe(release) != 0)
             return -1;
         const pid_t pid = fork();
         if (pid == 0) {
-            SingleInstance lock(QStringLiteral("tarvin"), dir.path());
-            const char ok = lock.tryAcquire() ? '1' : '0';
+            std::unique_ptr<SingleInstance> lock =
+                file.isEmpty() ? std::make_unique<SingleInstance>(QStringLiteral("tarvin"), dir.path())
+                               : std::make_unique<SingleInstance>(SingleInstance::OfFile{file});
+            const char ok = lock->tryAcquire() ? '1' : '0';
             (void)!write(ready[1], &ok, 1);
             if (!crash) {
                 char c;
@@ -273,6 +276,216 @@ TEST_F(SingleCopy, AProgramStartedByTheHolderDoesNotKeepTheLock)
     }
 }
 
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// New files of this process closed to others while alive, as a careful user's are.
+struct UmaskClosedToOthers {
+    mode_t old = ::umask(077);
+    ~UmaskClosedToOthers() { ::umask(old); }
+};
+
+bool putFile(const QString &path, const QByteArray &content, int mode)
+{
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(content) != content.size())
+            return false;
+    }
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+// The lock of a file (a database, for tarvin): one for every copy that opens the file,
+// whichever user runs it, beside the file and named after it.
+TEST_F(SingleCopy, AFilesLockIsUsedByEveryUserWhoMayReadIt)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.path() + QStringLiteral("/target");
+    const QString nowhere = elsewhere.path() + QStringLiteral("/nowhere");
+    const bool root = geteuid() == 0;
+    const auto readOnlyFolder = [](const QString &d) { return ::chmod(QFile::encodeName(d).constData(), 0500) == 0; };
+
+    const struct {
+        const char *what;
+        std::function<bool(const QString &folder, const QString &lock)> put;
+        QString reason;   // empty: the lock is taken
+        bool runs = true;
+    } cases[] = {
+        {"no lock file yet", [](const QString &, const QString &) { return true; }, {}},
+        {"a lock file left by an earlier copy", [](const QString &, const QString &l) { return putFile(l, "", 0444); },
+         {}},
+        {"a read-only folder holding the lock file",
+         [&](const QString &d, const QString &l) { return putFile(l, "", 0444) && readOnlyFolder(d); }, {}},
+        {"another user's lock file, read-only to us",
+         [](const QString &, const QString &l) {
+             return putFile(l, "theirs\n", 0444) && ::chown(QFile::encodeName(l).constData(), 4242, 4242) == 0;
+         },
+         {}, root},
+        {"a link to a file elsewhere", [&](const QString &, const QString &l) { return QFile::link(target, l); },
+         "es un enlace simbólico"},
+        {"a dangling link", [&](const QString &, const QString &l) { return QFile::link(nowhere, l); },
+         "es un enlace simbólico"},
+        {"a folder", [](const QString &, const QString &l) { return QDir().mkdir(l); }, "es una carpeta"},
+        {"a FIFO", [](const QString &, const QString &l) { return ::mkfifo(QFile::encodeName(l).constData(), 0600) == 0; },
+         "no es un archivo común"},
+        {"a read-only folder without the lock file", [&](const QString &d, const QString &) { return readOnlyFolder(d); },
+         "no tiene permiso", !root},
+        {"a lock file we may not read", [](const QString &, const QString &l) { return putFile(l, "", 0200); },
+         "no tiene permiso", !root},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        if (!c.runs)
+            continue;   // root passes every permission, and only root gives a file away
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(putFile(target, "kept\n", 0644));
+        const QString folder = dir.path() + QStringLiteral("/case%1").arg(++n);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString database = folder + QStringLiteral("/datos.mdb");
+        ASSERT_TRUE(putFile(database, "rows\n", 0644));
+        const QString lockFile = database + QStringLiteral(".lock");
+        ASSERT_TRUE(c.put(folder, lockFile));
+        const QString before = especial::queHay(lockFile);
+        QFile lockBytes(lockFile);
+        const QByteArray bytesBefore = c.reason.isEmpty() && lockBytes.open(QIODevice::ReadOnly) ? lockBytes.readAll() : "";
+        lockBytes.close();
+
+        SingleInstance lock(SingleInstance::OfFile{database});
+        EXPECT_EQ(lock.path(), lockFile);
+        bool taken = false;
+        {
+            especial::Plazo deadline(c.what, 10);
+            taken = lock.tryAcquire();
+        }
+        EXPECT_FALSE(lock.running());
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(taken) << lock.failure().toStdString();
+            EXPECT_EQ(lock.failure(), QString());
+            if (before != QStringLiteral("nothing")) {
+                EXPECT_EQ(especial::queHay(lockFile), before);
+            }
+            ASSERT_TRUE(lockBytes.open(QIODevice::ReadOnly));
+            EXPECT_EQ(lockBytes.readAll(), bytesBefore) << "never emptied nor written";
+            lockBytes.close();
+            // Held: another copy on the same file is refused as a running one.
+            SingleInstance second(SingleInstance::OfFile{database});
+            EXPECT_FALSE(second.tryAcquire());
+            EXPECT_TRUE(second.running());
+            EXPECT_EQ(second.failure(), QString());
+        } else {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(lock.failure(), lockFile + QStringLiteral(": ") + c.reason);
+            EXPECT_EQ(especial::queHay(lockFile), before);
+        }
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        EXPECT_EQ(t.readAll(), QByteArray("kept\n"));
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
+
+    // Held by another process: that copy, and nothing else to say; free once it ends.
+    const QString database = dir.path() + QStringLiteral("/datos.mdb");
+    ASSERT_TRUE(putFile(database, "rows\n", 0644));
+    const pid_t pid = childHolding(false, database);
+    ASSERT_GT(pid, 0);
+    SingleInstance second(SingleInstance::OfFile{database});
+    EXPECT_FALSE(second.tryAcquire());
+    EXPECT_TRUE(second.running());
+    EXPECT_EQ(second.failure(), QString());
+    endChild(pid);
+    EXPECT_TRUE(second.tryAcquire());
+}
+
+TEST_F(SingleCopy, AFileReachedThroughALinkHasTheLockOfTheFileItself)
+{
+    // Two installations naming one database through a link share its lock, in its own folder.
+    const QString database = dir.path() + QStringLiteral("/datos.mdb");
+    ASSERT_TRUE(putFile(database, "rows\n", 0644));
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString link = other.path() + QStringLiteral("/datos.mdb");
+    ASSERT_TRUE(QFile::link(database, link));
+    SingleInstance first(SingleInstance::OfFile{database});
+    ASSERT_TRUE(first.tryAcquire());
+    SingleInstance throughLink(SingleInstance::OfFile{link});
+    EXPECT_EQ(throughLink.path(), database + QStringLiteral(".lock"));
+    EXPECT_FALSE(throughLink.tryAcquire());
+    EXPECT_TRUE(throughLink.running());
+    EXPECT_FALSE(QFileInfo::exists(link + QStringLiteral(".lock")));
+
+    // Another file in the same folder has a lock of its own.
+    const QString another = dir.path() + QStringLiteral("/otra.mdb");
+    ASSERT_TRUE(putFile(another, "rows\n", 0644));
+    EXPECT_TRUE(SingleInstance(SingleInstance::OfFile{another}).tryAcquire());
+}
+
+TEST_F(SingleCopy, AFilesLockMadeByOneUserServesAnother)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can run a copy as another user";
+    // The other user may read the database but write nothing in its folder; ours keeps others out.
+    const UmaskClosedToOthers closed;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString database = dir.path() + QStringLiteral("/datos.mdb");
+    ASSERT_TRUE(putFile(database, "rows\n", 0644));
+    // The other user's copy, in a child process: 't' took the lock, 'r' found a running copy.
+    const auto otherUser = [&] {
+        int answer[2];
+        if (pipe(answer) != 0)
+            return '?';
+        const pid_t pid = fork();
+        if (pid == 0) {
+            char c = 'f';
+            if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+                SingleInstance lock(SingleInstance::OfFile{database});
+                c = lock.tryAcquire() ? 't' : lock.running() ? 'r' : 'f';
+            }
+            (void)!write(answer[1], &c, 1);
+            _exit(0);
+        }
+        char c = '?';
+        (void)!read(answer[0], &c, 1);
+        close(answer[0]);
+        close(answer[1]);
+        waitpid(pid, nullptr, 0);
+        return c;
+    };
+    {
+        SingleInstance ours(SingleInstance::OfFile{database});
+        ASSERT_TRUE(ours.tryAcquire());
+        EXPECT_EQ(otherUser(), 'r') << "our copy runs";
+    }
+    EXPECT_EQ(otherUser(), 't') << "ours has ended";
+}
+
+TEST_F(SingleCopy, AFilesLockIsMadeReadableByWhoeverMayReadTheFile)
+{
+    // Whatever the umask: another user who may open the database must be able to open its lock.
+    const UmaskClosedToOthers closed;
+    const struct {
+        int file, lock;
+    } cases[] = {{0644, 0444}, {0664, 0444}, {0640, 0440}, {0604, 0404}, {0600, 0400}, {0200, 0400}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::number(c.file, 8).toStdString());
+        const QString database = dir.path() + QStringLiteral("/datos%1.mdb").arg(c.file, 0, 8);
+        ASSERT_TRUE(putFile(database, "rows\n", c.file));
+        SingleInstance lock(SingleInstance::OfFile{database});
+        EXPECT_TRUE(lock.tryAcquire());
+        EXPECT_EQ(modeOf(lock.path()), c.lock);
+    }
+    // One that is there keeps its rights.
+    const QString database = dir.path() + QStringLiteral("/kept.mdb");
+    ASSERT_TRUE(putFile(database, "rows\n", 0644));
+    ASSERT_TRUE(putFile(database + QStringLiteral(".lock"), "", 0600));
+    EXPECT_TRUE(SingleInstance(SingleInstance::OfFile{database}).tryAcquire());
+    EXPECT_EQ(modeOf(database + QStringLiteral(".lock")), 0600);
+}
+
 // Qt's messages while the lock's folder is chosen.
 QStringList qtMessages;
 
@@ -297,11 +510,6 @@ protected:
         hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
     }
     static QString user() { return QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
-    static int modeOf(const QString &path)
-    {
-        struct stat st {};
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-    }
     QTemporaryDir tmp;
     QByteArray savedXdg, savedTmp;
     bool hadXdg = false, hadTmp = false;
