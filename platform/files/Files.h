@@ -68,10 +68,10 @@ bool appendLines(const QString &path, const QStringList &lines, WriteFailure *fa
 // that write's failure, and nothing under the name changes. Nothing is waited for: a
 // FIFO cannot hold the open.
 //
-// Opens the file under `path` (`flags`: O_WRONLY or O_RDWR, and O_APPEND when wanted),
-// creating it with `mode` (less the umask) when no file holds the name, which `created`
-// says. -1 with errno set when it cannot: ELOOP for a link, EISDIR for a folder, EINVAL
-// for another kind of file.
+// Opens the file under `path` (`flags`: O_WRONLY or O_RDWR, and O_APPEND when wanted;
+// O_RDONLY for a lock, which needs no content), creating it with `mode` (less the umask)
+// when no file holds the name, which `created` says. -1 with errno set when it cannot:
+// ELOOP for a link, EISDIR for a folder, EINVAL for another kind of file.
 int openRegularForWriting(const QString &path, int flags, unsigned mode, bool &created);
 
 // Takes the exclusive lock (flock) of the open file `fd` without waiting for it:
