@@ -342,10 +342,9 @@ void escribeResumen(const QString &base, const QString &TipDoc, const QString &D
         QString paso;
         SalidaTexto *archivo;
     };
-    std::vector<Salida> salidas;
-    for (const Salida &s : {Salida{pasoPlano, plano.get()}, Salida{pasoTexto, texto.get()}, Salida{pasoCopia, copia.get()}})
-        if (s.archivo)
-            salidas.push_back(s);
+    std::vector<Salida> salidas{{pasoPlano, plano.get()}};
+    if (conTexto)
+        salidas.insert(salidas.end(), {{pasoTexto, texto.get()}, {pasoCopia, copia.get()}});
     files::Placement juntos;
     for (const Salida &s : salidas)
         paso(s.paso, [&] {

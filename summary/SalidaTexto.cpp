@@ -36,15 +36,6 @@ void SalidaTexto::prepara()
         throw m_archivo->failure().runtimeError();
 }
 
-void SalidaTexto::pone()
-{
-    if (!m_archivo)
-        throw vb::RuntimeError(52, QStringLiteral("Bad file name or number: ") + m_ruta);
-    if (!m_archivo->commit(m_ruta))
-        throw m_archivo->failure().runtimeError();
-    m_archivo.reset();
-}
-
 void SalidaTexto::agregaA(files::Placement &juntos)
 {
     if (!m_archivo)
@@ -55,7 +46,9 @@ void SalidaTexto::agregaA(files::Placement &juntos)
 void SalidaTexto::cierra()
 {
     prepara();
-    pone();
+    if (!m_archivo->commit(m_ruta))
+        throw m_archivo->failure().runtimeError();
+    m_archivo.reset();
 }
 
 } // namespace resumen

@@ -27,11 +27,10 @@ public:
     // The lines written into a temporary beside the file, whole on the disk; not
     // yet in its place. Raises 61 (no room) or 75, naming the file.
     void prepara();
-    // The prepared file takes the place of one of that name; raises 61 or 75.
-    void pone();
     // The prepared file joins others that are put in place together (Placement).
     void agregaA(files::Placement &juntos);
-    // Both at once: the file in place whole, or a file of that name as it was.
+    // Prepared and put in its place at once: the file whole, or a file of that name as it was;
+    // raises 61 or 75.
     void cierra();
 
     const QString &ruta() const { return m_ruta; }

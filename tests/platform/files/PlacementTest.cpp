@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 
 using namespace files;
@@ -52,9 +53,19 @@ protected:
         return f;
     }
 
+    // New files for a.txt and b.txt, written and finished, join `together`; they last as long as the test.
+    void addNew(Placement &together)
+    {
+        m_new.push_back(prepared("a.txt", "new a"));
+        together.add(*m_new.back(), path("a.txt"));
+        m_new.push_back(prepared("b.txt", "new b"));
+        together.add(*m_new.back(), path("b.txt"));
+    }
+
     QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name); }
 
     QTemporaryDir m_dir;
+    std::vector<std::unique_ptr<WholeFile>> m_new;
 };
 
 TEST_F(PlacementTest, AFailureAtAnyFilePutsBackTheOnesPlacedBeforeIt)
@@ -92,11 +103,8 @@ TEST_F(PlacementTest, AFailureAtAnyFilePutsBackTheOnesPlacedBeforeIt)
 TEST_F(PlacementTest, KeptTheNewFilesStayAndTheEarlierOnesGo)
 {
     earlier("a.txt", "old a");
-    const auto a = prepared("a.txt", "new a");
-    const auto b = prepared("b.txt", "new b");
     Placement together;
-    together.add(*a, path("a.txt"));
-    together.add(*b, path("b.txt"));
+    addNew(together);
     ASSERT_TRUE(together.place());
     EXPECT_TRUE(standing("a.txt").endsWith(QStringLiteral("|new a")));
     EXPECT_TRUE(standing("b.txt").endsWith(QStringLiteral("|new b")));
@@ -108,12 +116,9 @@ TEST_F(PlacementTest, GivenUpAfterPlacingEveryNameIsAsItWasEvenWhileAnotherWrite
 {
     earlier("a.txt", "old a");
     const QStringList before = standings();
-    const auto a = prepared("a.txt", "new a");
-    const auto b = prepared("b.txt", "new b");
     {
         Placement together;
-        together.add(*a, path("a.txt"));
-        together.add(*b, path("b.txt"));
+        addNew(together);
         ASSERT_TRUE(together.place());
         // Another writer of the same file removes what killed runs left: not the file kept aside.
         WholeFile other(m_dir.path(), QStringLiteral("a.txt"));
@@ -128,11 +133,8 @@ TEST_F(PlacementTest, NothingMovesWhenANameHoldsNoFileOfTheUsers)
     earlier("a.txt", "old a");
     ASSERT_TRUE(QDir().mkdir(path("b.txt")));
     const QStringList before = standings();
-    const auto a = prepared("a.txt", "new a");
-    const auto b = prepared("b.txt", "new b");
     Placement together;
-    together.add(*a, path("a.txt"));
-    together.add(*b, path("b.txt"));
+    addNew(together);
     EXPECT_FALSE(together.place());
     EXPECT_EQ(together.failedAt(), 1);
     EXPECT_EQ(together.failure().code, EISDIR);
